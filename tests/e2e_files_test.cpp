@@ -26,10 +26,9 @@ TEST_F(EndToEnd, AMissingOrDamagedFileEndsTheGameWithOneLineAndStatus1) {
     for (const GamePicture& picture : GAME_PICTURES) {
         names.push_back(picture.name);
     }
-    // Under Wine every start and end costs two seconds of Wine's own (it waits for a window
-    // manager that the X server lacks), and the in-process tests under Wine refuse every damage
-    // of every file; emulated, a start costs seconds too: there, each file once and each damage
-    // once.
+    // Under Wine every start costs most of a second of Wine's own, and the in-process tests
+    // under Wine refuse every damage of every file; emulated, a start costs seconds: there, each
+    // file once and each damage once.
     bool everyPair = !getenv("ZARN_GAME_RUNNER");
     for (size_t file = 0; file < names.size(); ++file) {
         const std::string& name = names[file];

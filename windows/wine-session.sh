@@ -3,15 +3,16 @@
 # run counts), an X server, and one Wine server with its desktop and services kept running on
 # that X server until the run ends. Every game of the run then starts in a Wine that is already
 # up, and no game's status comes from a server that is shutting down as the game ends.
-# windows/wine-session.sh start FOLDER   the prefix in FOLDER/prefix, the display's name in
-#                                        FOLDER/display
+# windows/wine-session.sh start FOLDER [WM_STATE]   the prefix in FOLDER/prefix, the display's
+#     name in FOLDER/display; WM_STATE, a program kept running on that display (zarn_wm_state)
 # windows/wine-session.sh run FOLDER COMMAND...   COMMAND in that Wine, on that display
 # windows/wine-session.sh stop FOLDER
 # windows/wine-session.sh prefix FOLDER   the prefix alone, nothing left running
 # Its windows stay managed, as they are by default: Wine then leaves the frame to a window
 # manager (the X server has none), and the X window is just the game's 512 x 512. An unmanaged
-# window would close faster, but Wine draws its frame inside it, as tall as its version likes
-# (22 pixels on top in Wine 8, 29 in Wine 10).
+# window would not wait for a window manager, but Wine draws its frame inside it, as tall as its
+# version likes (22 pixels on top in Wine 8, 29 in Wine 10). What Wine waits for of a window
+# manager, zarn_wm_state does.
 set -eu
 action=$1
 folder=$(realpath -m "$2")
@@ -55,6 +56,7 @@ start)
     echo ":$(cat "$folder/display.number")" >"$folder/display"
     export DISPLAY
     DISPLAY=$(cat "$folder/display")
+    if [ -n "${1:-}" ]; then "$1" </dev/null >/dev/null 2>&1 & fi
     wineserver -p </dev/null >/dev/null 2>&1
     # The desktop and the services, started now on this display.
     wine cmd /c exit </dev/null >/dev/null 2>&1
