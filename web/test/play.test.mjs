@@ -272,16 +272,20 @@ test("a pad plugged in late: the D-pad moves the player, the right stick scores"
     () => setPad({ plugged: true, button: [13, true] }), // the press that shows the pad plays
     () => setPad({ button: [13, false] }),
   );
-  // At full tilt into the bottom-right corner, then left a pixel a frame across the marker.
+  // At full tilt into the bottom-right corner. The mouse takes the pointer back, to seven columns
+  // right of the marker; from there the stick moves it left a pixel a frame onto the marker, where
+  // steps of two to six would pass over it.
   await setPad({ axes: [0, 0, 1, 1] });
   await eventually(5000, markedOnTheBottomRow, "no pointer in the corner");
-  const score = await hudLine(0);
-  await setPad({ axes: [0, 0, -0.3, 0] });
-  await eventually(30000, async () => (await hudLine(0)).right > score.right, "no score");
   await setPad({ axes: [0, 0, 0, 0] });
-  const at = await onScreen(10, 300); // the mouse takes the pointer back
+  const enemy = await findEnemy();
+  assert.ok(enemy, "no enemy on the canvas");
+  const score = await hudLine(0);
+  const at = await onScreen(enemy.x + facts.MARKER_OFFSET + 7, 500, true);
   await page.moveMouse(at.x, at.y);
   await eventually(3000, async () => !(await markedOnTheBottomRow()), "the mark stays");
+  await setPad({ axes: [0, 0, -0.3, 0] });
+  await eventually(5000, async () => (await hudLine(0)).right > score.right, "no score");
 });
 
 test("a hidden page's round waits, and goes on when the page shows again", async (t) => {
