@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <thread>
@@ -46,6 +47,12 @@ TEST(Soak, LongPlayLeaksNothingOfTheGamesOwnAndMemoryStaysFlat) {
     // SETTLE_KB for SETTLE_STEPS, and from there it must stay flat for the rest of the play.
     const int warmUp = std::min(60, steps / 3), playSettled = steps - warmUp;
     const int SETTLE_STEPS = 10, SETTLE_KB = 256, SETTLES_WITHIN = warmUp + 120;
+    // SDL2 (under sdl12-compat) draws with OpenGL where it can, here Mesa's llvmpipe, whose code
+    // compiled at run time valgrind translates again: a third more time, and on Debian 12 a
+    // block lost below the game's first SDL_Flip, in libraries valgrind cannot name, which the
+    // check below counts as the game's. SDL2's software renderer draws the same frames; classic
+    // SDL ignores the setting.
+    setenv("SDL_RENDER_DRIVER", "software", 0);
     XServer server;
     ASSERT_TRUE(server.Connection());
     fs::path log = fs::temp_directory_path() / ("zarn-soak-" + std::to_string(getpid()) + ".log");
