@@ -47,11 +47,8 @@ TEST(Soak, LongPlayLeaksNothingOfTheGamesOwnAndMemoryStaysFlat) {
     // SETTLE_KB for SETTLE_STEPS, and from there it must stay flat for the rest of the play.
     const int warmUp = std::min(60, steps / 3), playSettled = steps - warmUp;
     const int SETTLE_STEPS = 10, SETTLE_KB = 256, SETTLES_WITHIN = warmUp + 120;
-    // SDL2 (under sdl12-compat) draws with OpenGL where it can, here Mesa's llvmpipe, whose code
-    // compiled at run time valgrind translates again: a third more time, and on Debian 12 a
-    // block lost below the game's first SDL_Flip, in libraries valgrind cannot name, which the
-    // check below counts as the game's. SDL2's software renderer draws the same frames; classic
-    // SDL ignores the setting.
+    // SDL2 (sdl12-compat) would draw through Mesa's JIT-compiled OpenGL, slow under valgrind and
+    // losing an unnamed block below the game's SDL_Flip; classic SDL ignores the setting.
     setenv("SDL_RENDER_DRIVER", "software", 0);
     XServer server;
     ASSERT_TRUE(server.Connection());
