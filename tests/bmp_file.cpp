@@ -11,13 +11,9 @@ Bytes FileBytes(const std::filesystem::path& path) {
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-Bytes ShippedFile(const char* name) {
-    return FileBytes(SourceDir() / "graphics" / name);
-}
-
 void Damage::ApplyTo(const ScratchGraphics& scratch, const std::string& name) const {
     if (apply) {
-        scratch.Write(name, apply(ShippedFile(name.c_str())));
+        scratch.Write(name, apply(FileBytes(SourceDir() / "graphics" / name)));
     } else {
         scratch.Remove(name);
     }
@@ -59,7 +55,7 @@ Bytes WithKerning(Bytes font, Sint16 value) {
 }
 
 const std::vector<Damage> ANY_FILE_DAMAGE = {
-    MISSING,
+    {"missing", nullptr},
     {"zero bytes", [](const Bytes&) { return Bytes(); }},
     {"cut short in its header", [](const Bytes& b) { return Bytes(b.begin(), b.begin() + 30); }},
     {"cut short in its data",

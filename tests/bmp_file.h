@@ -7,8 +7,6 @@
 #include <functional>
 #include <vector>
 
-// The file's bytes; a name without a folder is one of the shipped files in graphics/.
-Bytes ShippedFile(const char* name);
 Bytes FileBytes(const std::filesystem::path& path);
 
 // Damage done to a file: its bytes in, the damaged bytes out; no apply means the file is gone.
@@ -18,7 +16,6 @@ struct Damage {
     // Puts the shipped file, so damaged, in the scratch copy of graphics/.
     void ApplyTo(const ScratchGraphics& scratch, const std::string& name) const;
 };
-const Damage MISSING = {"missing", nullptr};
 // What befalls any file: gone, empty, cut short, or another kind of file altogether.
 extern const std::vector<Damage> ANY_FILE_DAMAGE;
 

@@ -118,11 +118,10 @@ std::string PathAsTheGameSaysIt(const fs::path& path) {
 GameProcess::GameProcess(const XServer& server, const fs::path& workDir,
                          const std::vector<std::string>& command) {
     // A file of this game's own: a test may run several games at once.
-    std::string errorFile = (fs::temp_directory_path() / "zarn-stderr-XXXXXX").string();
-    int err = mkstemp(errorFile.data());
-    errorFile_ = errorFile;
+    errorFile_ = (fs::temp_directory_path() / "zarn-stderr-XXXXXX").string();
+    int err = mkstemp(errorFile_.data());
     if (err < 0) {
-        ADD_FAILURE() << "cannot make " << errorFile << ": " << strerror(errno);
+        ADD_FAILURE() << "cannot make " << errorFile_ << ": " << strerror(errno);
     }
     pid_ = fork();
     if (pid_ == 0) {
@@ -278,20 +277,19 @@ Picture GameWindow::Capture() const {
     Picture picture(
         SDL_CreateRGBSurface(SDL_SWSURFACE, width_, height_, 32, 0xff0000, 0x00ff00, 0x0000ff, 0),
         SDL_FreeSurface);
+    // The X servers here are 24 bits deep: a pixel in 32 bits, red highest, as in the picture,
+    // and the top 8 bits whatever the game left there.
     XImage* image =
         XGetImage(display, DefaultRootWindow(display), x_, y_, width_, height_, AllPlanes, ZPixmap);
-    if (!image) {
-        ADD_FAILURE() << "cannot read the window's picture";
-        return picture;
+    EXPECT_TRUE(image) << "cannot read the window's picture";
+    for (int y = 0; image && y < height_; ++y) {
+        auto* shown = reinterpret_cast<Uint32*>(image->data + y * image->bytes_per_line);
+        auto* row = static_cast<Uint32*>(picture->pixels) + y * picture->pitch / 4;
+        std::transform(shown, shown + width_, row, [](Uint32 p) { return p & 0xffffff; });
     }
-    for (int y = 0; y < height_; ++y) {
-        Uint32* row =
-            reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) + y * picture->pitch);
-        for (int x = 0; x < width_; ++x) {
-            row[x] = Uint32(XGetPixel(image, x, y)) & 0xffffff;
-        }
+    if (image) {
+        XDestroyImage(image);
     }
-    XDestroyImage(image);
     return picture;
 }
 
@@ -375,12 +373,6 @@ std::string LifeLine(const Picture& picture) {
     return ink;
 }
 
-bool HudChanges(const GameWindow& window) {
-    std::string before = LifeLine(window.Capture());
-    return Eventually(WithinFrames(FRAMES_PER_LIFE_STEP),
-                      [&] { return LifeLine(window.Capture()) != before; });
-}
-
 XServer* EndToEnd::server = nullptr;
 
 void EndToEnd::SetUpTestSuite() {
@@ -391,15 +383,4 @@ void EndToEnd::SetUpTestSuite() {
 void EndToEnd::TearDownTestSuite() {
     TTF_Quit();
     delete server;
-}
-
-void EndToEnd::ExpectTheRequestedSdl(const GameProcess& game) {
-    const char* expected = getenv("ZARN_EXPECT_SDL");
-    ASSERT_NE(expected, nullptr) << "ZARN_EXPECT_SDL names the implementation under test";
-    if (std::string(expected) == "wine") {
-        EXPECT_TRUE(game.HasLoaded("SDL.dll")) << "the game under Wine has no SDL.dll";
-        return;
-    }
-    // The SDL 1.2 built on SDL2 loads it; where that is the only SDL 1.2, nothing else shows.
-    EXPECT_EQ(game.HasLoaded("libSDL2-2.0.so") ? "compat" : "classic", std::string(expected));
 }

@@ -36,9 +36,8 @@ bool UnderWine();
 // A file's path as the game under test writes it in a message: under Wine, as Windows has it.
 std::string PathAsTheGameSaysIt(const std::filesystem::path& path);
 
-// How long a game is given for what it does at once: open its window, act on a key or the
-// pointer, end once told to. Natively a fraction of a second; sanitized or under Wine, on a busy
-// machine, seconds, which the bound allows ten times over. It costs nothing when the game is quick.
+// How long a game is given for what it does at once (open its window, act on input, end): ten times
+// the seconds it may take sanitized or under Wine on a busy machine; a quick game waits less.
 const int GAME_WAIT_MS = 60000;
 
 // The real game, started in a working directory on the X server: the game under test, or a
@@ -62,7 +61,7 @@ class GameProcess {
   private:
     pid_t pid_ = -1;
     bool ended_ = false;
-    std::filesystem::path errorFile_;
+    std::string errorFile_;
 };
 
 // A picture read back from the screen, as a surface that the pixel helpers of support.h read.
@@ -139,22 +138,13 @@ int LifeShown(SDL_Surface* picture);
 // The ink of the Life line of a window at 1x, where no sprite moves it: it changes at every Life
 // step, and only then. Cheap to read, unlike LifeShown.
 std::string LifeLine(const Picture& picture);
-// Waits for the next Life step: proof that frames ran.
-bool HudChanges(const GameWindow& window);
 
 // Each test has an X server of its test program's own, the shipped pictures to compare the
 // window with, and the game's font (through TTF_Init) to know what a line of text looks like.
-class EndToEnd : public ::testing::Test {
+class EndToEnd : public ::testing::Test, protected ShippedPictures {
   protected:
     static void SetUpTestSuite();
     static void TearDownTestSuite();
     void SetUp() override { ASSERT_TRUE(server->Connection()) << "no X server"; }
-    // Checks the game runs on the SDL 1.2 implementation this test run is for.
-    void ExpectTheRequestedSdl(const GameProcess& game);
     static XServer* server;
-    ShippedPictures pictures;
-    SDL_Surface* background = pictures.background;
-    SDL_Surface* player = pictures.player;
-    SDL_Surface* enemy = pictures.enemy;
-    SDL_Surface* endImage = pictures.endImage;
 };

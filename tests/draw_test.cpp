@@ -1,7 +1,7 @@
 // The frame as the player sees it: pictures, sprites, the HUD and the end screen, in real pixels.
 #include "support.h"
 
-class DrawTest : public GameTest {
+class DrawTest : public GameTest, protected ShippedPictures {
   protected:
     void SetUp() override {
         GameTest::SetUp();
@@ -26,9 +26,6 @@ class DrawTest : public GameTest {
                int(TextPixels(text).size());
     }
     const SDL_Rect WHOLE = {0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
-    ShippedPictures shipped;
-    SDL_Surface *background = shipped.background, *player = shipped.player;
-    SDL_Surface *enemy = shipped.enemy, *endImage = shipped.endImage;
 };
 
 // Every flip the game asks for, counted on its way to SDL: the test program is linked with

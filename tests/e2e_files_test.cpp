@@ -7,28 +7,15 @@
 
 namespace fs = std::filesystem;
 
-// The game started on a damaged copy of its files: a required file stops it with one line and
-// status 1; without the optional end image it plays on.
-static void ExpectRefusedOrPlaysOn(const XServer& server, const ScratchGraphics& scratch,
-                                   const std::string& name) {
-    if (!IsRequired(name)) {
-        EXPECT_TRUE(OpensAndCloses(server, scratch.Dir()));
-        return;
-    }
-    GameProcess game(server, scratch.Dir());
-    EXPECT_TRUE(
-        game.EndsSaying(1, "zarn: cannot load " + PathAsTheGameSaysIt(scratch.File(name)) + ": "));
-    EXPECT_FALSE(GameWindow(server, 0).Found());
-}
-
 TEST_F(EndToEnd, AMissingOrDamagedFileEndsTheGameWithOneLineAndStatus1) {
     std::vector<std::string> names = {FONT_FILE};
     for (const GamePicture& picture : GAME_PICTURES) {
         names.push_back(picture.name);
     }
-    // Under Wine every start costs most of a second of Wine's own, and the in-process tests
-    // under Wine refuse every damage of every file; emulated, a start costs seconds: there, each
-    // file once and each damage once.
+    // A required file stops the game with one line and status 1; without the optional end image
+    // it plays on. Under Wine every start costs most of a second of Wine's own, and the in-process
+    // tests under Wine refuse every damage of every file; emulated, a start costs seconds: there,
+    // each file once and each damage once.
     bool everyPair = !getenv("ZARN_GAME_RUNNER");
     for (size_t file = 0; file < names.size(); ++file) {
         const std::string& name = names[file];
@@ -40,7 +27,14 @@ TEST_F(EndToEnd, AMissingOrDamagedFileEndsTheGameWithOneLineAndStatus1) {
             SCOPED_TRACE(name + ", " + damage.what);
             ScratchGraphics scratch;
             damage.ApplyTo(scratch, name);
-            ExpectRefusedOrPlaysOn(*server, scratch, name);
+            if (!IsRequired(name)) {
+                EXPECT_TRUE(OpensAndCloses(*server, scratch.Dir()));
+                continue;
+            }
+            GameProcess game(*server, scratch.Dir());
+            EXPECT_TRUE(game.EndsSaying(1, "zarn: cannot load " +
+                                               PathAsTheGameSaysIt(scratch.File(name)) + ": "));
+            EXPECT_FALSE(GameWindow(*server, 0).Found());
         }
     }
 }

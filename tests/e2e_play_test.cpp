@@ -11,7 +11,14 @@ TEST_F(EndToEnd, OpensTheWindowShowsTheGameAndEndsOnEscape) {
     GameWindow& window = game.window;
     EXPECT_EQ(window.Width(), SCREEN_WIDTH);
     EXPECT_EQ(window.Height(), SCREEN_HEIGHT);
-    ExpectTheRequestedSdl(game);
+    // On the SDL 1.2 this run is for: SDL.dll under Wine; the one built on SDL2 loads it (where
+    // that is the only SDL 1.2, nothing else shows).
+    const char* sdl = getenv("ZARN_EXPECT_SDL");
+    ASSERT_NE(sdl, nullptr) << "ZARN_EXPECT_SDL names the implementation under test";
+    std::string loaded = game.HasLoaded("SDL.dll")          ? "wine"
+                         : game.HasLoaded("libSDL2-2.0.so") ? "compat"
+                                                            : "classic";
+    EXPECT_EQ(loaded, sdl);
     Picture picture = game.first;
     EXPECT_EQ(PixelAt(picture.get(), PLAYER_MIDDLE_X, PLAYER_MIDDLE_Y), PixelAt(player, 10, 50));
     EXPECT_NE(FindEnemy(picture.get(), enemy), Place()) << "no enemy in 60..439";
@@ -70,7 +77,10 @@ TEST_F(EndToEnd, ThePointerOnTheMarkerColumnScoresAndTheArrowKeysMoveThePlayer) 
         return PixelAt(picture.get(), PLAYER_MIDDLE_X, SCREEN_HEIGHT - 1 - 8) ==
                PixelAt(player, 10, 91);
     })) << "the player did not stop at the bottom edge";
-    EXPECT_TRUE(HudChanges(window)) << "no frame ran";
+    std::string life = LifeLine(window.Capture());
+    EXPECT_TRUE(Eventually(WithinFrames(FRAMES_PER_LIFE_STEP), [&] {
+        return LifeLine(window.Capture()) != life;
+    })) << "no Life step: no frame ran";
     window.Key("keyup", "Down");
     picture = window.Capture();
     EXPECT_EQ(PlayerTop(picture.get(), player), PLAYER_LOWEST_Y);

@@ -3,6 +3,7 @@
 #include "desktop.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <utility>
 
@@ -134,10 +135,8 @@ TEST_F(BigScreen, FullScreenCentresTheGameOnBlackAndF11OrAltEnterSwitchMidRound)
     // 1600 x 1200 holds the game at 2x, 1024 x 1024, with 288 and 88 pixels of black around it.
     const int left = 288, top = 88;
     at = {2, left, top};
-    EXPECT_EQ(window->X(), 0);
-    EXPECT_EQ(window->Y(), 0);
-    EXPECT_EQ(window->Width(), 1600);
-    EXPECT_EQ(window->Height(), 1200);
+    EXPECT_EQ((std::array{window->X(), window->Y(), window->Width(), window->Height()}),
+              (std::array{0, 0, 1600, 1200}));
     window->MovePointer(5, 5);
     Picture game2x = ShowsTheGame(*window);
     Picture screen = window->Capture();

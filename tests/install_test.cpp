@@ -38,20 +38,6 @@ class Installed : public ::testing::Test {
     fs::path scratch, elsewhere;
 };
 
-// Lintian's errors and warnings are E: and W: lines; its notes are only information. One run
-// reads all the packages: most of a run's time is lintian's own start.
-static ::testing::AssertionResult PassLintian(const std::vector<fs::path>& packages) {
-    std::string command = "lintian --pedantic";
-    for (const fs::path& package : packages) {
-        command += " " + package.string();
-    }
-    std::string lintian = Output(command + " 2>&1");
-    if (lintian.find("E: ") != std::string::npos || lintian.find("W: ") != std::string::npos) {
-        return ::testing::AssertionFailure() << lintian;
-    }
-    return ::testing::AssertionSuccess();
-}
-
 // What a package holds, and the packages it depends on, without sizes, dates or versions.
 static std::string Contents(const fs::path& package) {
     return Output("dpkg-deb -c " + package.string() + " | awk '{$3 = $4 = $5 = \"\"; print}'") +
@@ -60,10 +46,8 @@ static std::string Contents(const fs::path& package) {
 
 TEST_F(Installed, TheLauncherStartsTheGameFromAnywhereEvenAfterThePrefixMoves) {
     fs::path prefix = scratch / "prefix";
-    ASSERT_EQ(
-        system(("cmake --install " ZARN_BUILD_DIR " --prefix " + prefix.string() + " >/dev/null")
-                   .c_str()),
-        0);
+    std::string install = "cmake --install " ZARN_BUILD_DIR " --prefix " + prefix.string();
+    ASSERT_EQ(system((install + " >/dev/null").c_str()), 0);
     EXPECT_TRUE(Plays(prefix / "bin/zarn"));
 
     fs::path moved = scratch / "moved" / "prefix";
@@ -110,7 +94,15 @@ TEST_F(Installed, TheDebianPackagePassesLintianAndInstallsAndRemovesCleanly) {
         EXPECT_EQ(Contents(other), Contents(package));
         EXPECT_EQ(Output("dpkg-deb -f " + other.string() + " Architecture"), arch + "\n");
     }
-    EXPECT_TRUE(PassLintian(packages));
+    // Lintian's errors and warnings are E: and W: lines; its notes are only information. One run
+    // reads all the packages: most of a run's time is lintian's own start.
+    std::string lintian = "lintian --pedantic";
+    for (const fs::path& each : packages) {
+        lintian += " " + each.string();
+    }
+    std::string said = Output(lintian + " 2>&1");
+    EXPECT_TRUE(said.find("E: ") == std::string::npos && said.find("W: ") == std::string::npos)
+        << said;
 
     std::string depends = Output("dpkg-deb -f " + package.string() + " Depends");
     for (const char* dependency : {"libsdl1.2debian", "libsdl-ttf2.0-0", "fonts-dejavu-core"}) {

@@ -3,8 +3,7 @@
 # built again with SOURCE_DATE_EPOCH unset, is the same bytes; where not, diffoscope says what
 # differs. The second build is a copy of the source elsewhere, built from nothing (the Windows
 # libraries too) in another environment (working directory, umask, time zone, locale); an ARM
-# package against the root the checkout's was built against. Each target is a test of its own,
-# side by side.
+# package against the root the checkout's was built against.
 # tests/reproducible.sh SOURCE_FOLDER SCRATCH_FOLDER TARGET
 set -eu
 source=$(realpath "$1")
@@ -32,14 +31,11 @@ status=0
 for b in "$copy"/build/zarn_*.deb "$copy"/build/zarn-web.zip "$copy"/build/zarn-windows-*.zip; do
     [ -e "$b" ] || continue
     found=true
-    a="$source/build/$(basename "$b")"
-    if cmp -s "$a" "$b"; then
-        echo "same bytes: $(basename "$a")"
-    else
-        echo "DIFFERENT: $(basename "$a")"
-        diffoscope --text - "$a" "$b" || true
-        status=1
-    fi
+    a="$source/build/${b##*/}"
+    cmp -s "$a" "$b" && { echo "same bytes: ${b##*/}"; continue; }
+    echo "DIFFERENT: ${b##*/}"
+    diffoscope --text - "$a" "$b" || true
+    status=1
 done
 $found || { echo "make $target built nothing to compare"; exit 1; }
 [ "$status" -ne 0 ] || rm -rf "$scratch"

@@ -3,6 +3,7 @@
 #include "support.h"
 
 #include <algorithm>
+#include <set>
 
 // The round's tests run on a clock of their own: the test program is linked with --wrap for
 // SDL_GetTicks and SDL_Delay, which sends the game's calls here; a wait moves the clock at once.
@@ -34,7 +35,7 @@ class RoundTest : public GameTest {
 };
 
 TEST_F(RoundTest, ResetPlacesTheEnemyAnywhereIn60To439AndThePlayerBackInTheMiddle) {
-    int lowX = 1000, highX = -1, lowY = 1000, highY = -1;
+    std::set<int> xs, ys, everyPlace;
     for (int i = 0; i < 20000; ++i) {
         PlayerPaddleRect.y = 3;
         ResetGame();
@@ -42,15 +43,12 @@ TEST_F(RoundTest, ResetPlacesTheEnemyAnywhereIn60To439AndThePlayerBackInTheMiddl
         ASSERT_EQ(PlayerPaddleRect.y, 256);
         ASSERT_EQ(EnemyPaddleRect.w, 20);
         ASSERT_EQ(EnemyPaddleRect.h, 100);
-        lowX = std::min<int>(lowX, EnemyPaddleRect.x);
-        highX = std::max<int>(highX, EnemyPaddleRect.x);
-        lowY = std::min<int>(lowY, EnemyPaddleRect.y);
-        highY = std::max<int>(highY, EnemyPaddleRect.y);
+        xs.insert(EnemyPaddleRect.x);
+        ys.insert(EnemyPaddleRect.y);
+        everyPlace.insert(60 + i % 380);
     }
-    EXPECT_EQ(lowX, 60);
-    EXPECT_EQ(highX, 439);
-    EXPECT_EQ(lowY, 60);
-    EXPECT_EQ(highY, 439);
+    EXPECT_EQ(xs, everyPlace);
+    EXPECT_EQ(ys, everyPlace);
 }
 
 TEST_F(RoundTest, PositionsCarryOverIntoTheNextRound) {
@@ -59,8 +57,8 @@ TEST_F(RoundTest, PositionsCarryOverIntoTheNextRound) {
     SDL_Rect enemy = EnemyPaddleRect;
     ASSERT_TRUE(StepFrame());
     EXPECT_EQ(PlayerPaddleRect.y, 0);
-    EXPECT_EQ(EnemyPaddleRect.x, enemy.x);
-    EXPECT_EQ(EnemyPaddleRect.y, enemy.y);
+    EXPECT_EQ(std::make_pair(EnemyPaddleRect.x, EnemyPaddleRect.y),
+              std::make_pair(enemy.x, enemy.y));
 }
 
 // On the game's clock, where a frame takes no time but its pad: the first round is Life 30 for 30

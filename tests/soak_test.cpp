@@ -107,11 +107,8 @@ TEST(Soak, LongPlayLeaksNothingOfTheGamesOwnAndMemoryStaysFlat) {
 
     std::cout << "resident memory: " << settled << " kB, settled after " << settledAt
               << " Life steps; " << last << " kB at the end (highest " << highest << " kB)\n";
-    if (settled < 0) {
-        ADD_FAILURE() << "memory did not settle in " << SETTLES_WITHIN << " Life steps";
-    } else {
-        EXPECT_LE(last - settled, 1024) << "memory grew during play";
-    }
+    EXPECT_GE(settled, 0) << "memory did not settle in " << SETTLES_WITHIN << " Life steps";
+    EXPECT_TRUE(settled < 0 || last - settled <= 1024) << "memory grew during play";
     std::vector<std::string> lost = DefinitelyLost(log);
     for (const std::string& record : lost) {
         EXPECT_FALSE(IsTheGamesLeak(record)) << record;

@@ -47,8 +47,7 @@ struct ShippedPictures {
 int CountColor(SDL_Surface* surface, Color color, SDL_Rect area);
 // The pixels a line of text covers when the game's font renders it, relative to its corner.
 std::vector<SDL_Rect> TextPixels(const char* text);
-// How many of the text's pixels at (x, y) on the surface have the colour, within rows [top,
-// bottom).
+// How many of the text's pixels at (x, y) on the surface have the colour, in rows [top, bottom).
 int TextPixelsInColor(SDL_Surface* surface, const char* text, int x, int y, Color color, int top,
                       int bottom);
 // Whether the HUD shows "Player Score: N" in the colour, or "Life: N" in light grey, and nothing

@@ -42,15 +42,27 @@ const area = (x, y, w, h) =>
     [x, y, w, h],
   );
 const pixelAt = async (x, y) => (await area(x, y, 1, 1)).slice(0, 3);
-// How many pixels of the rectangle are pure white, which no picture of the game shows.
-const whiteIn = (x, y, w, h) =>
+// What a rectangle of the canvas shows: how many of its pixels are pure white, which no picture of
+// the game shows; and the ink of a HUD line, its leftmost and rightmost bright pixels and a digest
+// of them, to see it change.
+const inkIn = (x, y, w, h) =>
   page.evaluate(
     ([x, y, w, h]) => {
       const d = document.getElementById("canvas").getContext("2d").getImageData(x, y, w, h).data;
-      return d.filter((v, i) => i % 4 === 0 && v + d[i + 1] + d[i + 2] === 3 * 255).length;
+      let [white, left, right, digest] = [0, w, -1, 0];
+      for (let i = 0; i < d.length; i += 4) {
+        white += d[i] + d[i + 1] + d[i + 2] === 3 * 255;
+        if (d[i] > 150 && d[i + 1] > 150 && d[i + 2] > 150) {
+          [left, right] = [Math.min(left, (i / 4) % w), Math.max(right, (i / 4) % w)];
+          digest = (digest * 31 + i) % 1000003;
+        }
+      }
+      return { white, left, right, digest };
     },
     [x, y, w, h],
   );
+const whiteIn = async (x, y, w, h) => (await inkIn(x, y, w, h)).white;
+const hudLine = (top) => inkIn(0, top, 300, 30);
 // The player's column, below the HUD.
 const playerColumn = async () => (await area(PLAYER_X, 60, 1, SIZE - 60)).join();
 // Polls a condition about the page, for at most `ms`; reading single pixels keeps the game's
@@ -63,22 +75,6 @@ async function eventually(ms, condition, failure) {
   return held;
 }
 const same = (a, b) => a.every((v, i) => v === b[i]);
-// The HUD line's ink at (0, top) in the game's picture: its leftmost and rightmost bright pixels
-// and a digest of them, to see it change.
-const hudLine = (top) =>
-  page.evaluate((top) => {
-    const d = document.getElementById("canvas").getContext("2d").getImageData(0, top, 300, 30).data;
-    let [left, right, digest] = [300, -1, 0];
-    for (let i = 0; i < d.length; i += 4) {
-      if (d[i] > 150 && d[i + 1] > 150 && d[i + 2] > 150) {
-        const x = (i / 4) % 300;
-        left = Math.min(left, x);
-        right = Math.max(right, x);
-        digest = (digest * 31 + i) % 1000003;
-      }
-    }
-    return { left, right, digest };
-  }, top);
 // Where the enemy stands: the place whose column x + 10 shows the sprite's rows 40 to 99.
 const enemyColumn = [...Array(60).keys()].map((i) => bmpPixel("enemy.bmp", 10, 40 + i).join());
 const findEnemy = () =>
@@ -101,10 +97,7 @@ const background = bmpPixel("background.bmp", 100, 480);
 const showsBackground = async () => same(await pixelAt(100, 480), background);
 const gameShows = () => eventually(20000, showsBackground, "no game on the canvas");
 // A new game: the page loaded again, and the game on the canvas.
-const newGame = async () => {
-  await page.reload();
-  await gameShows();
-};
+const newGame = () => page.reload().then(gameShows);
 // Waits until the game has drawn `frames` more frames.
 const framesPass = async (frames) => {
   const start = await framesDrawn(page);
@@ -113,12 +106,8 @@ const framesPass = async (frames) => {
 
 // A check the engine cannot run says so, never passing in silence.
 const cannot = (t, what) => {
-  const why = game.cannot[what] && `skipped in ${engine}: ${game.cannot[what]}`;
-  if (why) {
-    console.log(why);
-    t.skip(why);
-  }
-  return Boolean(why);
+  if (game.cannot[what]) t.skip(`skipped in ${engine}: ${game.cannot[what]}`);
+  return Boolean(game.cannot[what]);
 };
 // Where the page draws game pixel (x, y), in CSS pixels: its middle, or at 1x and more a whole
 // CSS pixel inside it.
@@ -144,7 +133,7 @@ const serviceWorkerReady = () =>
   page.evaluate(() =>
     Promise.race([
       navigator.serviceWorker.ready.then(() => true),
-      new Promise((resolve) => setTimeout(() => resolve(false), 20000)),
+      new Promise((resolve) => setTimeout(resolve, 20000, false)),
     ]),
   );
 
@@ -361,20 +350,14 @@ for (const [name, width, height] of [
         others.every(
           (b) => a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top,
         );
-      const big = (r) => r.width >= 48 && r.height >= 48;
-      // Nothing scrolls, and every game pixel counts on a phone: the game takes most of the
-      // short side.
-      assert.ok(
-        [canvas, up, down, fullscreen].every(inside) &&
-          big(up) &&
-          big(down) &&
-          apart(canvas, up, down, fullscreen) &&
-          apart(fullscreen, up, down) &&
-          shown.scrollWidth <= shown.width &&
-          shown.scrollHeight <= shown.height &&
-          canvas.width >= 0.85 * Math.min(width, height),
-        JSON.stringify(shown),
-      );
+      // Nothing scrolls, the buttons are big enough for a thumb, and every game pixel counts on a
+      // phone: the game takes most of the short side.
+      const fits = [canvas, up, down, fullscreen].every(inside);
+      const separate = apart(canvas, up, down, fullscreen) && apart(fullscreen, up, down);
+      const big = [up, down].every((r) => r.width >= 48 && r.height >= 48);
+      const noScroll = shown.scrollWidth <= shown.width && shown.scrollHeight <= shown.height;
+      const gameSize = canvas.width >= 0.85 * Math.min(width, height);
+      assert.ok(fits && separate && big && noScroll && gameSize, JSON.stringify(shown));
     })());
 
   test(`a phone ${name}: a held button moves the player, a touch scores on the marker`, (t) =>
