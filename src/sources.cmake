@@ -30,10 +30,17 @@ add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Werror>")
 # it on a clock of their own: SDL's calls for them are wrapped (round_test.cpp, draw_test.cpp).
 set(ZARN_UNIT_TEST_SOURCES media_test.cpp round_test.cpp draw_test.cpp pad_test.cpp)
 set(ZARN_UNIT_TEST_WRAPS -Wl,--wrap=SDL_Flip,--wrap=SDL_GetTicks,--wrap=SDL_Delay)
+# They plug in pads of their own (pad_test.cpp).
+foreach(call NumJoysticks JoystickName JoystickOpen JoystickNumAxes JoystickNumButtons
+    JoystickNumHats JoystickGetAxis JoystickGetButton JoystickGetHat JoystickClose)
+  string(APPEND ZARN_UNIT_TEST_WRAPS ",--wrap=SDL_${call}")
+endforeach()
 set(ZARN_TEST_SUPPORT_SOURCES support.cpp bmp_file.cpp)
 list(TRANSFORM ZARN_UNIT_TEST_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/../tests/)
-# The rules and the browser's frame pacing are plain arithmetic, tested once, natively.
+# The rules, the pads' table and the browser's frame pacing are plain arithmetic, tested once,
+# natively.
 set(ZARN_LOGIC_TEST_SOURCES ${CMAKE_CURRENT_LIST_DIR}/../tests/player_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../tests/pad_table_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../tests/pace_test.cpp ${CMAKE_CURRENT_LIST_DIR}/../web/pace.cpp)
 list(TRANSFORM ZARN_TEST_SUPPORT_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/../tests/)
 list(APPEND ZARN_TEST_SUPPORT_SOURCES ${CMAKE_CURRENT_LIST_DIR}/../tools/bmp_writer.cpp)

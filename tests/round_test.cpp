@@ -91,3 +91,20 @@ TEST_F(RoundTest, LifeDropsEveryThirtyFramesOf33MillisecondsAndTheEndScreenIsHel
     EXPECT_EQ(frames, FRAMES_PER_LIFE_STEP);
     EXPECT_EQ(Ticks, Uint32(1000 + 930 * FRAME_DELAY + END_SCREEN_HOLD));
 }
+
+// A frame is padded to 33 ms, across the tick counter's wrap too: 2^32 - 10 at the start of a
+// frame and 5 at its end is 15 ms.
+TEST(FramePad, PadsAFrameTo33MillisecondsAcrossTheTickCountersWrap) {
+    const struct {
+        Uint32 start, end;
+        int pad;
+    } cases[] = {
+        {1000, 1000, 33},     {1000, 1032, 1},      {1000, 1033, 0},
+        {1000, 1040, 0},      {1000, 61000, 0},     {0xFFFFFFF6u, 5, 18},
+        {0xFFFFFFF6u, 22, 1}, {0xFFFFFFF6u, 23, 0}, {0x7FFFFFF0u, 0x80000000u, 17},
+        {1000, 999, 0}, // a clock that stepped back: no wait
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FramePad(Sint32(c.start), Sint32(c.end)), c.pad) << c.start << " to " << c.end;
+    }
+}

@@ -2,6 +2,7 @@
 // to the screen and to the device's pixels itself, and has its own full-screen button: the game
 // keeps its 512 x 512 canvas.
 #include "media/media.h"
+#include "media/pad.h"
 
 void AskTheDesktop(Desktop& desktop) {
     desktop.screenWidth = desktop.screenHeight = 0; // no window of the game's own over the screen
@@ -11,6 +12,6 @@ void AskTheDesktop(Desktop& desktop) {
 
 void PlaceWindow(int, int) {} // the page places the canvas
 
-const PadLayout& PadLayoutHere() {
-    return PAD_LAYOUTS[STANDARD_GAMEPAD];
+PadFamily PadFamilyHere() {
+    return STANDARD_GAMEPAD;
 }

@@ -103,14 +103,23 @@ holdButtonAsKey(document.getElementById("down"), 40);
 
 // A page may be refused the pads (a game portal's frame that does not allow them, a page not
 // served over HTTPS): asking then throws, which would stop the game. It plays without them.
+// SDL asks for the pads again for each pad it reads and each event it takes: the page asks the
+// browser once, and the answer holds until the frame's work is done.
+let padsThisFrame = null;
 Object.defineProperty(navigator, "getGamepads", {
   configurable: true,
   value: function () {
-    try {
-      return Navigator.prototype.getGamepads.call(navigator) || [];
-    } catch (refused) {
-      return [];
+    if (!padsThisFrame) {
+      try {
+        padsThisFrame = Navigator.prototype.getGamepads.call(navigator) || [];
+      } catch (refused) {
+        padsThisFrame = [];
+      }
+      queueMicrotask(function () {
+        padsThisFrame = null;
+      });
     }
+    return padsThisFrame;
   },
 });
 

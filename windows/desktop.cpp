@@ -1,6 +1,7 @@
 // Zarn Game on Windows: what the desktop asks of the game's window. The manifest declares the
 // game DPI-aware, so Windows gives it real pixels and leaves the scaling to it.
 #include "media/media.h"
+#include "media/pad.h"
 
 #include <SDL_syswm.h>
 #include <windows.h>
@@ -34,6 +35,6 @@ void PlaceWindow(int x, int y) {
     }
 }
 
-const PadLayout& PadLayoutHere() {
-    return PAD_LAYOUTS[WINDOWS_JOYSTICK];
+PadFamily PadFamilyHere() {
+    return WINDOWS_JOYSTICK;
 }

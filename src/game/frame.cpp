@@ -2,6 +2,7 @@
 #include "game.h"
 
 #include "media/media.h"
+#include "media/pad.h"
 
 #include <algorithm>
 
@@ -33,7 +34,7 @@ bool ProgramIsRunning() {
             running = false; // no window to play in: the loop ends and says why
         }
     }
-    return running;
+    return running && !PadAsksToQuit();
 }
 
 void ComposeFrame() {

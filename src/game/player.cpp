@@ -2,6 +2,7 @@
 #include "game.h"
 
 #include "media/media.h"
+#include "media/pad.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,9 +15,11 @@ void RunGame() {
 // right stick moves the pointer before the rules read it.
 void UpdatePlayer() {
     Uint8* keys = SDL_GetKeyState(NULL);
-    int dx = 0;
-    int dy = 0;
-    PadPointerSteps(&dx, &dy);
+    int tiltX = 0;
+    int tiltY = 0;
+    PadPointerTilt(&tiltX, &tiltY);
+    int dx = PointerStep(tiltX);
+    int dy = PointerStep(tiltY);
     if (dx != 0 || dy != 0) {
         MovePointerBy(dx, dy);
     }

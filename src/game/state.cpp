@@ -2,6 +2,7 @@
 #include "game.h"
 
 #include "media/media.h"
+#include "media/pad.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,7 @@
 // Zarn Game media: what the desktop asks of the game's window, and where the window goes, on an
 // X11 desktop.
 #include "media.h"
+#include "pad.h"
 
 #include <SDL_syswm.h>
 
@@ -37,10 +38,10 @@ void PlaceWindow(int x, int y) {
 
 // sdl12-compat (SDL 1.2.50 and later) plays pads as SDL's game controllers unless the player
 // asked it not to; classic SDL 1.2, and sdl12-compat so asked, report what the kernel reports.
-const PadLayout& PadLayoutHere() {
+PadFamily PadFamilyHere() {
     const char* controllers = getenv("SDL12COMPAT_USE_GAME_CONTROLLERS");
     bool asControllers =
         controllers && strcmp(controllers, "0") && strcasecmp(controllers, "false");
     bool compat = SDL_Linked_Version()->patch >= 50;
-    return PAD_LAYOUTS[compat && asControllers ? SDL_GAME_CONTROLLER : LINUX_GAMEPAD];
+    return compat && asControllers ? SDL_GAME_CONTROLLER : LINUX_GAMEPAD;
 }

@@ -3,6 +3,7 @@
 
 #include "files.h"
 #include "game/game.h"
+#include "pad.h"
 
 #include <filesystem>
 #include <string>

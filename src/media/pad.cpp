@@ -1,43 +1,110 @@
-// Zarn Game media: gamepads. The game reads them from SDL's joystick events, as it reads the
-// keys from the keyboard's: what each pad holds is noted at the drain, and the update step asks.
-#include "media.h"
+// Zarn Game media: gamepads, the kinds the game knows and what each pad holds.
+#include "pad.h"
 
 #include "game/game.h"
 
 #include <cstdlib>
+#include <iterator>
 
-// The layouts the game's builds meet, named by PadLayoutName.
 const PadLayout PAD_LAYOUTS[] = {
     // The browser's Gamepad API, its "standard" mapping: axes 0 and 1 the left stick, 2 and 3
-    // the right one; buttons 12 and 13 the D-pad's Up and Down.
-    {"standard gamepad", 1, 2, 3, 12, 13},
+    // the right one; buttons 12 and 13 the D-pad's Up and Down. A page has no end of its own.
+    {STANDARD_GAMEPAD, "standard gamepad", ANY_COUNT, ANY_COUNT, 1, 2, 3, 12, 13, NO_BUTTON,
+     NO_BUTTON},
     // sdl12-compat playing pads as SDL's game controllers (SDL12COMPAT_USE_GAME_CONTROLLERS): the
     // axes in SDL_GameControllerAxis order (left x, left y, right x, right y, the triggers) and
     // the buttons in SDL_GameControllerButton order (A, B, X, Y, Back, Guide, Start, the sticks,
     // the shoulders, then the D-pad's Up 11 and Down 12); no hat.
-    {"SDL game controller", 1, 2, 3, 11, 12},
-    // Classic SDL 1.2 on Linux: the kernel's gamepad layout (Documentation/input/gamepad.rst)
-    // as SDL numbers evdev's absolute axes, in code order and without the hats: ABS_X 0, ABS_Y 1,
-    // ABS_Z (the left trigger) 2, ABS_RX 3, ABS_RY 4. The D-pad is ABS_HAT0X/Y, SDL's hat 0.
-    {"Linux gamepad", 1, 3, 4, -1, -1},
-    // Classic SDL 1.2 on Windows reads winmm's axes X, Y, Z, R, U, V in that order (JOYINFOEX's
-    // dwXpos to dwVpos). An Xbox pad reports its left stick on X and Y, the triggers on Z, the
-    // right stick across on U and up and down on R, and the D-pad as the point-of-view hat,
-    // SDL's hat 0.
-    {"Windows joystick", 1, 4, 3, -1, -1},
+    {SDL_GAME_CONTROLLER, "SDL game controller", ANY_COUNT, ANY_COUNT, 1, 2, 3, 11, 12, 4, 6},
+
+    // Classic SDL 1.2 on Linux numbers the absolute axes a pad has in the kernel's code order,
+    // without the hats (ABS_X 0, ABS_Y 1, ABS_Z 2, ABS_RX 3, ABS_RY 4, ABS_RZ 5, as far as the pad
+    // has them), and its buttons from BTN_JOYSTICK on in code order, then those below. The D-pad
+    // is ABS_HAT0X/Y, SDL's hat 0. What each driver reports, in its source:
+    // xpad.c: X Y Z RX RY RZ, the triggers on Z and RZ; A B X Y TL TR SELECT START MODE THUMBL
+    // THUMBR. Steam shows every pad, a Steam Deck's controls too, as such an Xbox 360 pad.
+    {LINUX_GAMEPAD, "Xbox 360 or One pad (xpad), Steam's", 6, 11, 1, 3, 4, NO_BUTTON, NO_BUTTON, 6,
+     7},
+    // xpad.c for a wireless Xbox 360 pad adds the D-pad as four buttons after those, and for an
+    // Elite pad its four paddles.
+    {LINUX_GAMEPAD, "wireless Xbox 360 or Elite pad (xpad)", 6, 15, 1, 3, 4, NO_BUTTON, NO_BUTTON,
+     6, 7},
+    // hid-playstation.c (and hid-sony.c before it): X Y Z RX RY RZ, the triggers on Z and RZ;
+    // SOUTH EAST NORTH WEST TL TR TL2 TR2 SELECT (Share, Create) START (Options) MODE THUMBL
+    // THUMBR.
+    {LINUX_GAMEPAD, "DualShock 4 or DualSense (hid-playstation)", 6, 13, 1, 3, 4, NO_BUTTON,
+     NO_BUTTON, 8, 9},
+    // hid-nintendo.c: X Y RX RY; SOUTH EAST NORTH WEST Z (Capture) TL TR TL2 TR2 SELECT (-)
+    // START (+) MODE THUMBL THUMBR.
+    {LINUX_GAMEPAD, "Switch Pro Controller (hid-nintendo)", 4, 14, 1, 2, 3, NO_BUTTON, NO_BUTTON, 9,
+     10},
+    // hid-input.c for a DualShock 4 that no driver of its own takes (older kernels): its HID
+    // descriptor's X Y Z RX RY RZ as named, where Z and RZ are the right stick and RX and RY the
+    // triggers, resting at -32768; its 14 buttons from BTN_GAMEPAD, Share the 9th, Options the
+    // 10th.
+    {LINUX_GAMEPAD, "DualShock 4 as a plain HID pad", 6, 14, 1, 2, 5, NO_BUTTON, NO_BUTTON, 8, 9},
+    // hid-input.c for a common USB pad: X Y Z RZ, the right stick on Z and RZ; 12 buttons from
+    // BTN_TRIGGER, the 9th and 10th printed Select and Start.
+    {LINUX_GAMEPAD, "generic USB pad", 4, 12, 1, 2, 3, NO_BUTTON, NO_BUTTON, 8, 9},
+    // Another pad: with four axes the right stick is the last two, as above; with more, on RX and
+    // RY, where the kernel's gamepad layout (Documentation/input/gamepad.rst) puts it.
+    {LINUX_GAMEPAD, "another pad with four axes", 4, ANY_COUNT, 1, 2, 3, NO_BUTTON, NO_BUTTON,
+     NO_BUTTON, NO_BUTTON},
+    {LINUX_GAMEPAD, "another pad", ANY_COUNT, ANY_COUNT, 1, 3, 4, NO_BUTTON, NO_BUTTON, NO_BUTTON,
+     NO_BUTTON},
+
+    // Classic SDL 1.2 on Windows reads winmm's axes X, Y, Z, R, U, V (JOYINFOEX's dwXpos to
+    // dwVpos) and numbers them in that order, as many as the pad has. The D-pad is the
+    // point-of-view hat, SDL's hat 0.
+    // An Xbox pad: the left stick on X and Y, both triggers on Z, the right stick across on U and
+    // up and down on R; A B X Y LB RB Back Start and the sticks.
+    {WINDOWS_JOYSTICK, "Xbox pad", 5, 10, 1, 4, 3, NO_BUTTON, NO_BUTTON, 6, 7},
+    // A DualShock 4: the right stick on Z and on R (its Rz), the triggers on U and V; Square
+    // Cross Circle Triangle L1 R1 L2 R2 Share Options, the sticks, PS and the touchpad.
+    {WINDOWS_JOYSTICK, "DualShock 4", 6, 14, 1, 2, 3, NO_BUTTON, NO_BUTTON, 8, 9},
+    // A common USB pad has no U: the right stick is on Z and R; 12 buttons, the 9th and 10th
+    // Select and Start.
+    {WINDOWS_JOYSTICK, "generic USB pad", 4, 12, 1, 2, 3, NO_BUTTON, NO_BUTTON, 8, 9},
+    {WINDOWS_JOYSTICK, "another pad with five axes", 5, ANY_COUNT, 1, 4, 3, NO_BUTTON, NO_BUTTON,
+     NO_BUTTON, NO_BUTTON},
+    {WINDOWS_JOYSTICK, "another pad", ANY_COUNT, ANY_COUNT, 1, 2, 3, NO_BUTTON, NO_BUTTON,
+     NO_BUTTON, NO_BUTTON},
 };
+extern const int PAD_LAYOUT_COUNT = std::size(PAD_LAYOUTS);
+
+const PadLayout& PadLayoutFor(PadFamily family, int axes, int buttons) {
+    int row = 0;
+    for (; row < PAD_LAYOUT_COUNT - 1; ++row) {
+        const PadLayout& layout = PAD_LAYOUTS[row];
+        if (layout.family == family && (layout.axes == ANY_COUNT || layout.axes == axes) &&
+            (layout.buttons == ANY_COUNT || layout.buttons == buttons)) {
+            break;
+        }
+    }
+    return PAD_LAYOUTS[row];
+}
 
 // SDL 1.2 numbers pads from 0; a player has no more than this many.
 const int MAX_PADS = 8;
 
+// The axes the game reads of a pad.
+enum PadAxis { PADDLE_AXIS, POINTER_AXIS_X, POINTER_AXIS_Y, PAD_AXES };
+
 struct PadState {
     SDL_Joystick* handle; // where the game opened it
+    const PadLayout* layout;
     Uint8 hat;
-    bool upButton, downButton;
-    int paddleTilt, pointerTiltX, pointerTiltY;
+    bool upButton, downButton, backButton, startButton;
+    int tilt[PAD_AXES];
+    // An axis counts once the game has seen it at rest, within the dead zone: a trigger resting
+    // at one end of its axis never does, and a stick pushed when the game starts counts once let
+    // go.
+    bool rested[PAD_AXES];
 };
 static PadState Pads[MAX_PADS];
-static const PadLayout* Layout = &PAD_LAYOUTS[LINUX_GAMEPAD];
+static PadFamily Family = LINUX_GAMEPAD;
+// Natively a pad plays only the window that has the keyboard's focus, as the keys do.
+static bool WindowHasFocus = true;
 
 // sdl12-compat reports pads in one layout whatever the pad, as SDL's game controllers, when
 // asked to; the player's own choice stands.
@@ -45,31 +112,45 @@ void StartPads() {
     if (!getenv("SDL12COMPAT_USE_GAME_CONTROLLERS")) {
         putenv(const_cast<char*>("SDL12COMPAT_USE_GAME_CONTROLLERS=1"));
     }
-    Layout = &PadLayoutHere();
+    Family = PadFamilyHere();
+    WindowHasFocus = true;
+}
+
+static void NoteTilt(PadState& pad, PadAxis axis, int value) {
+    pad.tilt[axis] = value;
+    pad.rested[axis] = pad.rested[axis] || std::abs(value) < STICK_DEAD_ZONE;
 }
 
 // A pad is read as it is when it is opened: in a browser, the press that shows the pad plays.
+// Classic SDL 1.2 says every axis is at 0 until the pad moves it, so there only the events tell
+// whether an axis has rested.
 static void OpenPad(int index) {
     PadState& pad = Pads[index];
     pad.handle = SDL_JoystickOpen(index);
     if (!pad.handle) {
         return;
     }
-    const PadLayout& layout = *Layout;
     int axes = SDL_JoystickNumAxes(pad.handle);
     int buttons = SDL_JoystickNumButtons(pad.handle);
-    auto axis = [&](int number) {
-        return number < axes ? SDL_JoystickGetAxis(pad.handle, number) : 0;
-    };
+    const PadLayout& layout = PadLayoutFor(Family, axes, buttons);
+    pad.layout = &layout;
     auto button = [&](int number) {
         return number >= 0 && number < buttons && SDL_JoystickGetButton(pad.handle, number);
     };
-    pad.paddleTilt = axis(layout.paddleAxis);
-    pad.pointerTiltX = axis(layout.pointerAxisX);
-    pad.pointerTiltY = axis(layout.pointerAxisY);
     pad.upButton = button(layout.upButton);
     pad.downButton = button(layout.downButton);
+    pad.backButton = button(layout.backButton);
+    pad.startButton = button(layout.startButton);
     pad.hat = SDL_JoystickNumHats(pad.handle) > 0 ? SDL_JoystickGetHat(pad.handle, 0) : 0;
+    if (Family == LINUX_GAMEPAD || Family == WINDOWS_JOYSTICK) {
+        return;
+    }
+    const int numbers[PAD_AXES] = {layout.paddleAxis, layout.pointerAxisX, layout.pointerAxisY};
+    for (int axis = 0; axis < PAD_AXES; ++axis) {
+        if (numbers[axis] < axes) {
+            NoteTilt(pad, PadAxis(axis), SDL_JoystickGetAxis(pad.handle, numbers[axis]));
+        }
+    }
 }
 
 // SDL lists the pads it found when it started; a browser lists a pad from its first press on,
@@ -87,46 +168,68 @@ void WatchPads() {
     }
 }
 
+// The pad an event comes from, if the game has opened it.
+static PadState* PadOf(Uint8 which) {
+    return which < MAX_PADS && Pads[which].layout ? &Pads[which] : NULL;
+}
+
 void NotePadEvent(const SDL_Event& event) {
-    const PadLayout& layout = *Layout;
+    PadState* pad = NULL;
     switch (event.type) {
+    case SDL_ACTIVEEVENT:
+        if (event.active.state & SDL_APPINPUTFOCUS) {
+            WindowHasFocus = event.active.gain;
+        }
+        break;
     case SDL_JOYAXISMOTION:
-        if (event.jaxis.which < MAX_PADS) {
-            PadState& pad = Pads[event.jaxis.which];
+        if ((pad = PadOf(event.jaxis.which))) {
+            const PadLayout& layout = *pad->layout;
             int axis = event.jaxis.axis;
             if (axis == layout.paddleAxis) {
-                pad.paddleTilt = event.jaxis.value;
+                NoteTilt(*pad, PADDLE_AXIS, event.jaxis.value);
             } else if (axis == layout.pointerAxisX) {
-                pad.pointerTiltX = event.jaxis.value;
+                NoteTilt(*pad, POINTER_AXIS_X, event.jaxis.value);
             } else if (axis == layout.pointerAxisY) {
-                pad.pointerTiltY = event.jaxis.value;
+                NoteTilt(*pad, POINTER_AXIS_Y, event.jaxis.value);
             }
         }
         break;
     case SDL_JOYHATMOTION:
-        if (event.jhat.which < MAX_PADS && event.jhat.hat == 0) {
-            Pads[event.jhat.which].hat = event.jhat.value;
+        if ((pad = PadOf(event.jhat.which)) && event.jhat.hat == 0) {
+            pad->hat = event.jhat.value;
         }
         break;
     case SDL_JOYBUTTONDOWN:
     case SDL_JOYBUTTONUP:
-        if (event.jbutton.which < MAX_PADS) {
-            PadState& pad = Pads[event.jbutton.which];
+        if ((pad = PadOf(event.jbutton.which))) {
+            const PadLayout& layout = *pad->layout;
             bool pressed = event.type == SDL_JOYBUTTONDOWN;
-            if (event.jbutton.button == layout.upButton) {
-                pad.upButton = pressed;
-            } else if (event.jbutton.button == layout.downButton) {
-                pad.downButton = pressed;
+            int button = event.jbutton.button;
+            bool* held[] = {&pad->upButton, &pad->downButton, &pad->backButton, &pad->startButton};
+            const int numbers[] = {layout.upButton, layout.downButton, layout.backButton,
+                                   layout.startButton};
+            for (int i = 0; i < 4; ++i) {
+                if (button == numbers[i]) {
+                    *held[i] = pressed;
+                }
             }
         }
         break;
     }
 }
 
+// How far the axis is tilted, as far as it counts.
+static int Tilt(const PadState& pad, PadAxis axis) {
+    return pad.rested[axis] ? pad.tilt[axis] : 0;
+}
+
 bool PadHolds(Uint8 direction) {
+    if (!WindowHasFocus) {
+        return false;
+    }
     for (const PadState& pad : Pads) {
         bool button = direction == SDL_HAT_UP ? pad.upButton : pad.downButton;
-        int tilt = direction == SDL_HAT_UP ? -pad.paddleTilt : pad.paddleTilt;
+        int tilt = direction == SDL_HAT_UP ? -Tilt(pad, PADDLE_AXIS) : Tilt(pad, PADDLE_AXIS);
         if ((pad.hat & direction) || button || tilt >= STICK_DEAD_ZONE) {
             return true;
         }
@@ -134,12 +237,29 @@ bool PadHolds(Uint8 direction) {
     return false;
 }
 
-void PadPointerSteps(int* dx, int* dy) {
-    *dx = *dy = 0;
-    for (const PadState& pad : Pads) {
-        *dx += PointerStep(pad.pointerTiltX);
-        *dy += PointerStep(pad.pointerTiltY);
+// The furthest tilt, not the sum: Steam shows a pad twice, as itself and as its own Xbox pad,
+// and the two must play as one.
+void PadPointerTilt(int* x, int* y) {
+    *x = *y = 0;
+    if (!WindowHasFocus) {
+        return;
     }
+    for (const PadState& pad : Pads) {
+        int tiltX = Tilt(pad, POINTER_AXIS_X);
+        int tiltY = Tilt(pad, POINTER_AXIS_Y);
+        *x = std::abs(tiltX) > std::abs(*x) ? tiltX : *x;
+        *y = std::abs(tiltY) > std::abs(*y) ? tiltY : *y;
+    }
+}
+
+// For a player with only a pad: a TV, a cabinet, a Steam Deck.
+bool PadAsksToQuit() {
+    for (const PadState& pad : Pads) {
+        if (WindowHasFocus && pad.backButton && pad.startButton) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Before SDL stops: a start after this one finds its pads afresh.

@@ -239,6 +239,7 @@ const setPad = (change) =>
     const buttons = Array.from({ length: 17 }, () => ({ pressed: false, value: 0 }));
     const pad = (window.zarnPad ||= { id: "pad", index: 0, mapping: "standard", buttons });
     const pads = () => {
+      pad.reads = (pad.reads || 0) + 1;
       if (pad.refused) throw new DOMException("not allowed", "SecurityError");
       return pad.plugged ? [pad] : [];
     };
@@ -264,8 +265,13 @@ test("a pad plugged in late: the D-pad moves the player, the right stick scores"
   // At full tilt into the bottom-right corner. The mouse takes the pointer back, to seven columns
   // right of the marker; from there the stick moves it left a pixel a frame onto the marker, where
   // steps of two to six would pass over it.
+  // The pads are read once a frame, however many times SDL asks.
+  const reads = () => page.evaluate(() => window.zarnPad.reads);
+  const [readsBefore, framesBefore] = [await reads(), await framesDrawn(page)];
   await setPad({ axes: [0, 0, 1, 1] });
   await eventually(5000, markedOnTheBottomRow, "no pointer in the corner");
+  const frames = (await framesDrawn(page)) - framesBefore;
+  assert.ok((await reads()) - readsBefore <= frames + 1, "the pads read more than once a frame");
   await setPad({ axes: [0, 0, 0, 0] });
   const enemy = await findEnemy();
   assert.ok(enemy, "no enemy on the canvas");
