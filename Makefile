@@ -22,9 +22,10 @@ BENCH_FLAGS := --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 # Thirty minutes of play in WebKit (another engine or length: make web-soak WEB_SOAK="firefox 10").
 WEB_SOAK := webkit 30
 
-.PHONY: help run test check-fast web web-run windows package package-arm64 release bench soak fuzz \
-	web-bench web-soak web-screenshots clean
-.PHONY: build game test-build check sanitized web-test-deps windows-for-tests every-test-package
+.PHONY: help run test check-fast web web-run windows linux package package-arm64 package-armhf \
+	release bench soak fuzz web-bench web-soak web-screenshots clean
+.PHONY: build game test-build check sanitized web-test-deps windows-for-tests linux-for-tests \
+	every-test-package
 
 ## Playing and testing
 
@@ -34,9 +35,9 @@ help: ## this list
 run: game ## build the game and play it
 	./$(BUILD_DIR)/zarn
 
-test: $(if $(SANITIZE),,every-test-package) ## every test: each SDL 1.2 here, Wine, ARM (QEMU), three browsers, ASan/UBSan
+test: $(if $(SANITIZE),,every-test-package) ## every test: each SDL 1.2 here, Wine, ARM and Debian 11 (QEMU), three browsers, ASan/UBSan
 	$(MAKE) --no-print-directory -j 3 --output-sync=target test-build $(if $(SANITIZE),, \
-		web-test-deps web windows-for-tests package package-arm64 package-armhf)
+		web-test-deps web windows-for-tests linux-for-tests package package-arm64 package-armhf)
 	$(MAKE) --no-print-directory check
 
 check-fast: test-build web/node_modules/.package-lock.json ## the in-process tests, one end-to-end run and the lint
@@ -57,6 +58,10 @@ windows: ## build/zarn-windows-<version>.zip, from the library sources in ../sha
 	@$(DEPS) windows
 	windows/build.sh $(BUILD_DIR)
 
+linux: ## build/zarn-linux-x86_64-<version>.tar.gz, for any Linux with glibc 2.31 or later
+	@$(DEPS) linux
+	linux/build.sh $(BUILD_DIR)
+
 package: ## the Debian package: build/zarn_<version>_<arch>.deb
 	@$(DEPS) build package
 	@mkdir -p $(BUILD_DIR)
@@ -68,7 +73,7 @@ package-arm64 package-armhf: package-%:
 	@$(DEPS) cross cross-$*
 	tools/make-package.sh $(BUILD_DIR)/deb-$* $(BUILD_DIR) $* $(BUILD_DIR)/$*
 
-release: package package-arm64 package-armhf web windows ## build/release/: every archive, each the same bytes when rebuilt
+release: package package-arm64 package-armhf web windows linux ## build/release/: every archive, each the same bytes when rebuilt
 	tools/make-release.sh
 
 ## Measuring
@@ -136,7 +141,8 @@ sanitized:
 
 # Every package in one go, before the builds start side by side.
 every-test-package:
-	@$(DEPS) build test web web-test windows windows-test cross cross-arm64 cross-armhf cross-test
+	@$(DEPS) build test web web-test windows windows-test cross cross-arm64 cross-armhf cross-test \
+		linux
 
 # The browsers, and the test's drivers for them, its linter and its formatter, pinned by
 # web/package-lock.json. Where npm is not Debian's (it may come with another nodejs), the one there
@@ -153,3 +159,8 @@ web/node_modules/.package-lock.json: web/package-lock.json
 windows-for-tests:
 	@$(DEPS) windows windows-test
 	windows/build.sh $(BUILD_DIR) --for-tests
+
+# The portable Linux game for the tests, likewise.
+linux-for-tests:
+	@$(DEPS) linux
+	linux/build.sh $(BUILD_DIR) --for-tests

@@ -1,6 +1,10 @@
-# The game's source files, for each build of it: the native one, the browser's and Windows'.
-# The browser has its own loading of the pictures and the font in place of ZARN_LOADING_SOURCES.
+# The game's source files, for each build of it: the native one, the portable Linux one, the
+# browser's and Windows'. The browser has its own loading of the pictures and the font in place of
+# ZARN_LOADING_SOURCES.
+# The game's entry, SDL_main with the loop; and on Linux the process entry that calls it (Windows
+# and the browser have their own).
 set(ZARN_ENTRY_SOURCE ${CMAKE_CURRENT_LIST_DIR}/game/main.cpp)
+set(ZARN_LINUX_ENTRY_SOURCE ${CMAKE_CURRENT_LIST_DIR}/game/entry.cpp)
 set(ZARN_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/game/state.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game/frame.cpp
@@ -10,8 +14,10 @@ set(ZARN_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/media/media.cpp
   ${CMAKE_CURRENT_LIST_DIR}/media/pad.cpp
   ${CMAKE_CURRENT_LIST_DIR}/media/screen.cpp)
-# What the desktop asks of the window; Windows and the browser have their own.
+# What the desktop asks of the window, on Linux; Windows and the browser have their own. Where
+# the window goes, on X11: the portable build's SDL moves its window itself.
 set(ZARN_DESKTOP_SOURCE ${CMAKE_CURRENT_LIST_DIR}/media/desktop.cpp)
+set(ZARN_X11_SOURCE ${CMAKE_CURRENT_LIST_DIR}/media/x11.cpp)
 set(ZARN_LOADING_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/media/image.cpp
   ${CMAKE_CURRENT_LIST_DIR}/media/font.cpp)

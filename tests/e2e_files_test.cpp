@@ -64,24 +64,26 @@ TEST_F(EndToEnd, PicturesOfEveryCommonDepthShowWithPureWhiteSeeThrough) {
     }
 }
 
-// Started from another folder, the Windows game finds graphics\ beside zarn.exe (the Linux
-// program leaves that to its launcher); with none there either, it says where it looked, on
-// standard error or, without a console, in a message box, whatever the folder's name.
-TEST_F(EndToEnd, StartedFromAnotherFolderTheWindowsGameFindsItsFilesBesideItself) {
-    if (!UnderWine()) {
-        GTEST_SKIP() << "the Linux program is started in its files' folder by its launcher";
+// Started from another folder, the game of a folder of its own (the Windows one, the portable
+// Linux one) finds graphics/ beside its program (the installed Linux program leaves that to its
+// launcher); with none there either, it says where it looked, on standard error or, on Windows
+// without a console, in a message box, whatever the folder's name.
+TEST_F(EndToEnd, StartedFromAnotherFolderTheGameFindsItsFilesBesideItself) {
+    std::vector<std::string> command = GameCommand();
+    fs::path exe = command.back();
+    if (!fs::exists(exe.parent_path() / "graphics")) {
+        GTEST_SKIP() << "this game is started in its files' folder by its launcher";
     }
     fs::path elsewhere = fs::temp_directory_path() / ("zarn-elsewhere-" + std::to_string(getpid()));
     // A whole copy of the game in a folder named outside any one ANSI code page (the manifest
     // makes the game's text UTF-8 for Windows), and a copy of the program with nothing beside it.
     fs::path whole = elsewhere / "Zarn Spiel \u30b2\u30fc\u30e0";
     fs::path bare = elsewhere / "bare";
-    std::vector<std::string> command = GameCommand();
-    fs::path exe = command.back();
     for (const fs::path& folder : {whole, bare}) {
         fs::create_directories(folder);
-        for (const fs::path& file : {exe, exe.parent_path() / "SDL.dll"}) {
-            fs::copy_file(file, folder / file.filename());
+        fs::copy_file(exe, folder / exe.filename());
+        if (UnderWine()) {
+            fs::copy_file(exe.parent_path() / "SDL.dll", folder / "SDL.dll");
         }
     }
     fs::copy(exe.parent_path() / "graphics", whole / "graphics");
@@ -91,14 +93,15 @@ TEST_F(EndToEnd, StartedFromAnotherFolderTheWindowsGameFindsItsFilesBesideItself
     GameProcess game(*server, elsewhere, command);
     EXPECT_TRUE(game.EndsSaying(
         1, "zarn: cannot load " + PathAsTheGameSaysIt(elsewhere / "graphics" / BACKGROUND_FILE)));
-
     // Started as Explorer starts it, with no console to print to: a message box says it.
-    GameProcess started(*server, elsewhere, {command[0], "start", "/unix", command.back()});
-    GameWindow box(*server, GAME_WAIT_MS);
-    ASSERT_TRUE(box.Found()) << "no message box";
-    EXPECT_LT(box.Width(), SCREEN_WIDTH);
-    box.RequestClose();
-    EXPECT_TRUE(Eventually(5000, [&] { return !GameWindow(*server, 0).Found(); }));
+    if (UnderWine()) {
+        GameProcess started(*server, elsewhere, {command[0], "start", "/unix", command.back()});
+        GameWindow box(*server, GAME_WAIT_MS);
+        ASSERT_TRUE(box.Found()) << "no message box";
+        EXPECT_LT(box.Width(), SCREEN_WIDTH);
+        box.RequestClose();
+        EXPECT_TRUE(Eventually(5000, [&] { return !GameWindow(*server, 0).Found(); }));
+    }
     fs::remove_all(elsewhere);
 }
 

@@ -32,12 +32,19 @@ TEST_F(EndToEnd, OpensTheWindowShowsTheGameAndEndsOnEscape) {
     EXPECT_TRUE(game.EndsSaying(0, "")) << "Escape did not end the game";
     EXPECT_FALSE(GameWindow(*server, 0).Found());
 
-    // Built for another processor and emulated, the game draws the native game's first frame,
-    // pixel for pixel: the same pictures, the same font, the same unseeded rand.
+    // Built for another processor, or for any Linux, and emulated, the game draws the native
+    // game's first frame: the same pictures, the same font, the same unseeded rand; pixel for
+    // pixel, but where another FreeType draws the HUD's two lines a few pixels otherwise.
     if (getenv("ZARN_GAME_RUNNER") && !UnderWine()) {
         StartedGame native(*server, SourceDir(), {ZARN_BINARY});
         ASSERT_TRUE(native.Shows(background));
-        EXPECT_EQ(memcmp(picture->pixels, native.first->pixels, picture->pitch * picture->h), 0);
+        int different = 0;
+        for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+            for (int x = 0; x < SCREEN_WIDTH; ++x) {
+                different += !(PixelAt(picture.get(), x, y) == PixelAt(native.first.get(), x, y));
+            }
+        }
+        EXPECT_LE(different, 2 * TextTolerance());
         native.window.Key("key", "Escape");
         EXPECT_TRUE(native.Ends(0));
     }

@@ -1,9 +1,10 @@
 #!/bin/sh
-# What `make TARGET` built in the checkout (a Debian package, the browser zip or the Windows zip),
-# built again with SOURCE_DATE_EPOCH unset, is the same bytes; where not, diffoscope says what
-# differs. The second build is a copy of the source elsewhere, built from nothing (the Windows
-# libraries too) in another environment (working directory, umask, time zone, locale); an ARM
-# package against the root the checkout's was built against.
+# What `make TARGET` built in the checkout (a Debian package, the browser zip, the Windows zip or
+# the portable Linux tarball), built again with SOURCE_DATE_EPOCH unset, is the same bytes; where
+# not, diffoscope says what differs. The second build is a copy of the source elsewhere, built
+# from nothing (the Windows and Linux libraries and the Debian 11 root too) in another environment
+# (working directory, umask, time zone, locale); an ARM package against the root the checkout's
+# was built against.
 # tests/reproducible.sh SOURCE_FOLDER SCRATCH_FOLDER TARGET
 set -eu
 source=$(realpath "$1")
@@ -28,7 +29,8 @@ case $target in package-*) ;; *) export ZARN_CACHE="$scratch/cache" ;; esac
 
 found=false
 status=0
-for b in "$copy"/build/zarn_*.deb "$copy"/build/zarn-web.zip "$copy"/build/zarn-windows-*.zip; do
+for b in "$copy"/build/zarn_*.deb "$copy"/build/zarn-web.zip "$copy"/build/zarn-windows-*.zip \
+    "$copy"/build/zarn-linux-*.tar.gz; do
     [ -e "$b" ] || continue
     found=true
     a="$source/build/${b##*/}"

@@ -10,7 +10,7 @@
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd -P)
 build=$(realpath -m "$1")
-forTests=OFF
+forTests=""
 [ "${2:-}" = --for-tests ] && forTests=ON
 archives=${ZARN_THIRD_PARTY:-$root/../shared/third-party}
 version=$("$root/tools/version.sh" "$build")
@@ -19,13 +19,11 @@ mkdir -p "$build"
 rm -f "$skipped"
 
 status=0
-reason=$("$root/windows/build-libraries.sh" --check "$archives" 2>&1) || status=$?
-if [ "$status" -ne 0 ]; then
-    echo "$reason" >&2
-    [ "$status" -eq 3 ] && [ "$forTests" = ON ] && { echo "$reason" >"$skipped"; exit 0; }
-    exit "$status"
-fi
-cached=$("$root/windows/build-libraries.sh" "$archives" "${ZARN_CACHE:-$build/cache}/windows-libs")
+"$root/tools/build-libraries.sh" --check "$archives" ${forTests:+"$skipped"} || status=$?
+[ "$status" -eq 77 ] && exit 0
+[ "$status" -eq 0 ] || exit "$status"
+cached=$("$root/tools/build-libraries.sh" windows "$archives" \
+    "${ZARN_CACHE:-$build/cache}/windows-libs")
 # Linked to from the build folder, as if built there: the linker orders zarn.exe's imports by the
 # paths of the libraries that it reads them from.
 libraries=$build/windows-libs
@@ -45,7 +43,7 @@ build() {
 build "$build/windows-build" -DCMAKE_BUILD_TYPE=Release &
 game=$!
 status=0
-if [ "$forTests" = ON ]; then
+if [ -n "$forTests" ]; then
     build "$build/windows-tests" -DZARN_WINDOWS_THREADS=posix -DZARN_WINDOWS_TESTS=ON || status=$?
 fi
 wait "$game" || status=$?

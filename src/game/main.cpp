@@ -122,10 +122,3 @@ int SDL_main(int argc, char* argv[]) {
     FreeGame();
     return status;
 }
-
-#ifndef main
-// SDL renames main only where it brings its own process entry; elsewhere this is it.
-int main(int argc, char* argv[]) {
-    return SDL_main(argc, argv);
-}
-#endif
