@@ -28,6 +28,9 @@ status=0
 "$root/cross/root.sh" amd64 "$cache/linux-root" bullseye linux-root
 sysroot=$(cd "$cache/linux-root/root" && pwd -P)
 libraries=$("$root/tools/build-libraries.sh" linux "$archives" "$cache/linux-libs" "$sysroot")
+# A folder configured against another root starts afresh: CMake keeps the flags it first took.
+grep -qsF -- "-B$sysroot/" "$build/linux-build/CMakeCache.txt" ||
+    rm -rf "$build/linux-build"
 cmake -S "$root/linux" -B "$build/linux-build" \
     -DCMAKE_TOOLCHAIN_FILE="$root/linux/toolchain.cmake" -DZARN_LINUX_ROOT="$sysroot" \
     -DZARN_LIBRARIES="$libraries" >/dev/null
