@@ -265,13 +265,14 @@ test("a pad plugged in late: the D-pad moves the player, the right stick scores"
   // At full tilt into the bottom-right corner. The mouse takes the pointer back, to seven columns
   // right of the marker; from there the stick moves it left a pixel a frame onto the marker, where
   // steps of two to six would pass over it.
-  // The pads are read once a frame, however many times SDL asks.
-  const reads = () => page.evaluate(() => window.zarnPad.reads);
-  const [readsBefore, framesBefore] = [await reads(), await framesDrawn(page)];
+  // The pads are read once a frame, however many times SDL asks: both counted at one moment.
+  await framesDrawn(page);
+  const counts = () => page.evaluate(() => [window.zarnPad.reads, window.zarnFrames.length]);
+  const before = await counts();
   await setPad({ axes: [0, 0, 1, 1] });
   await eventually(5000, markedOnTheBottomRow, "no pointer in the corner");
-  const frames = (await framesDrawn(page)) - framesBefore;
-  assert.ok((await reads()) - readsBefore <= frames + 1, "the pads read more than once a frame");
+  const [reads, frames] = (await counts()).map((count, i) => count - before[i]);
+  assert.ok(reads <= frames, `the pads read ${reads} times in ${frames} frames`);
   await setPad({ axes: [0, 0, 0, 0] });
   const enemy = await findEnemy();
   assert.ok(enemy, "no enemy on the canvas");
