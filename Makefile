@@ -87,9 +87,9 @@ bench: test-build ## a frame's CPU on each SDL, scaled and full screen, start-up
 		xvfb-run -a -s "-screen 0 3840x2160x24 -noreset" env SDL_VIDEODRIVER=x11 \
 		LD_LIBRARY_PATH=$$path ./$(BUILD_DIR)/zarn_bench \
 		--benchmark_filter='ShownFrame|Scaling|Switch' $(BENCH_FLAGS) || exit 1; done
-	$(XVFB_RUN) tools/measure-memory.sh $(BUILD_DIR)
-	tools/measure-damaged.sh $(BUILD_DIR)
-	$(XVFB_RUN) windows/bench.sh $(BUILD_DIR)
+	$(XVFB_RUN) bench/measure-memory.sh $(BUILD_DIR)
+	bench/measure-damaged.sh $(BUILD_DIR)
+	$(XVFB_RUN) bench/windows.sh $(BUILD_DIR)
 
 soak: test-build ## 600 Life steps of random play under valgrind: no leak, flat memory
 	cd $(BUILD_DIR) && ZARN_SOAK_STEPS=600 ./tests/zarn_soak
@@ -98,7 +98,7 @@ fuzz: ## the picture and font fuzzers, FUZZ_SECONDS (default 180) each on each S
 	@$(DEPS) build fuzz
 	CXX=clang++ cmake -S . -B $(BUILD_DIR)/fuzz -DZARN_FUZZ=ON
 	cmake --build $(BUILD_DIR)/fuzz -j $(JOBS)
-	tools/fuzz.sh $(BUILD_DIR)/fuzz
+	fuzz/fuzz.sh $(BUILD_DIR)/fuzz
 
 web-bench: web web-test-deps game ## the page's weight, first frame, pace, hold and CPU in each browser
 	$(XVFB_RUN) node web/tools/bench.mjs $(BUILD_DIR)

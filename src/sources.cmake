@@ -30,30 +30,6 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Werror>")
 
-# The in-process tests, which the native build runs on each SDL 1.2 and the Windows build runs
-# under Wine, and the helpers they share with the end-to-end tests. They make their BMP files with
-# tools/bmp_writer.cpp, as the fuzzers' first inputs are made. They count the game's flips and run
-# it on a clock of their own: SDL's calls for them are wrapped (round_test.cpp, draw_test.cpp).
-set(ZARN_UNIT_TEST_SOURCES media_test.cpp round_test.cpp draw_test.cpp pad_test.cpp)
-set(ZARN_UNIT_TEST_WRAPS -Wl,--wrap=SDL_Flip,--wrap=SDL_GetTicks,--wrap=SDL_Delay)
-# They plug in pads of their own (pad_test.cpp).
-foreach(call NumJoysticks JoystickName JoystickOpen JoystickNumAxes JoystickNumButtons
-    JoystickNumHats JoystickGetAxis JoystickGetButton JoystickGetHat JoystickClose)
-  string(APPEND ZARN_UNIT_TEST_WRAPS ",--wrap=SDL_${call}")
-endforeach()
-set(ZARN_TEST_SUPPORT_SOURCES support.cpp bmp_file.cpp)
-list(TRANSFORM ZARN_UNIT_TEST_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/../tests/)
-# The rules, the pads' table and the browser's frame pacing are plain arithmetic, tested once,
-# natively.
-set(ZARN_LOGIC_TEST_SOURCES ${CMAKE_CURRENT_LIST_DIR}/../tests/player_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../tests/pad_table_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../tests/pace_test.cpp ${CMAKE_CURRENT_LIST_DIR}/../web/pace.cpp)
-list(TRANSFORM ZARN_TEST_SUPPORT_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/../tests/)
-list(APPEND ZARN_TEST_SUPPORT_SOURCES ${CMAKE_CURRENT_LIST_DIR}/../tools/bmp_writer.cpp)
-# The tests' own code compiles at -Og, in less than half the time -O2 takes; the game they test
-# keeps its build's optimisation.
-set(ZARN_TEST_COMPILE_OPTIONS -Og)
-
 # What the page, the scripts and the installs must know of the game, read from the two headers
 # that name it once, src/media/files.h and src/game/game.h: each text and whole number they
 # define as ZARN_<name> (ZARN_FONT_FILE, ZARN_SCREEN_WIDTH, ZARN_WINDOW_TITLE, ...); the pictures
@@ -92,6 +68,8 @@ foreach(definition IN LISTS definitions)
   string(APPEND zarnChecks "static_assert(${CMAKE_MATCH_2} == ${CMAKE_MATCH_4});\n")
   string(APPEND ZARN_FACTS_JSON "\"${CMAKE_MATCH_2}\": ${CMAKE_MATCH_4}, ")
 endforeach()
+# The end screen's hold as players read it.
+math(EXPR ZARN_END_SCREEN_SECONDS "${ZARN_END_SCREEN_HOLD} / 1000")
 string(REGEX MATCHALL "PICTURE\\([A-Za-z]+, [A-Z_]+_FILE," pictures "${zarnFiles}")
 string(REGEX REPLACE "PICTURE\\([A-Za-z]+, ([A-Z_]+_FILE)," "\\1" pictures "${pictures}")
 set(ZARN_PICTURES)

@@ -1,5 +1,5 @@
 // Test support: the shipped files' bytes, the damage any file can take, and edits of the font's
-// tables. BMP files of every depth and header come from tools/bmp_writer.cpp.
+// tables. BMP files of every depth and header come from tests/bmp_writer.cpp.
 #include "bmp_file.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // End to end, what the game is started with: damaged files, pictures of every depth, another
 // folder, and the command line.
 #include "bmp_file.h"
-#include "desktop.h"
+#include "xvfb_harness.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // End to end, a round as a player plays it: the real game in a real X server, played with real
 // input, watched on screen.
-#include "desktop.h"
+#include "xvfb_harness.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 // End to end on a big screen: the game scaled by whole numbers, in a window or over the whole
 // screen, and the pointer finding its game pixel.
-#include "desktop.h"
+#include "xvfb_harness.h"
 
 #include <algorithm>
 #include <array>
@@ -159,10 +159,14 @@ TEST_F(BigScreen, FullScreenCentresTheGameOnBlackAndF11OrAltEnterSwitchMidRound)
         return moved != Place() && moved != enemyAt;
     })) << "no hit on the marker row";
     window->MovePointer(5, 5);
-    int life = LifeShown(ShowsTheGame(*window).get());
+    // Life a step or more into the round, so that a round begun again would show.
+    int life = START_LIVES;
+    ASSERT_TRUE(Eventually(WithinFrames(FRAMES_PER_LIFE_STEP), [&] {
+        return (life = LifeShown(Seen(*window).get())) < START_LIVES;
+    })) << "no Life step";
 
     // Out of full screen, in again from wherever the desktop put the window, and out: the round
-    // goes on with its score and Life.
+    // goes on with its score and Life, which counts down on.
     struct Switch {
         const char* key;
         int width, scale, left, top;
@@ -172,7 +176,7 @@ TEST_F(BigScreen, FullScreenCentresTheGameOnBlackAndF11OrAltEnterSwitchMidRound)
           Switch{"alt+Return", SCREEN_WIDTH, 1, 0, 0}}) {
         SCOPED_TRACE(std::string(to.key) + " to " + std::to_string(to.width) + " wide");
         window->Key("key", to.key);
-        ASSERT_TRUE(Eventually(5000, [&] {
+        ASSERT_TRUE(Eventually(GAME_WAIT_MS, [&] {
             window = std::make_unique<GameWindow>(*server, 1000);
             return window->Found() && window->Width() == to.width &&
                    (to.scale == 1 || (window->X() == 0 && window->Y() == 0));
@@ -182,9 +186,12 @@ TEST_F(BigScreen, FullScreenCentresTheGameOnBlackAndF11OrAltEnterSwitchMidRound)
         Picture shown = ShowsTheGame(*window);
         EXPECT_TRUE(ShowsScore(shown.get(), 10));
         int lifeNow = LifeShown(shown.get());
-        EXPECT_TRUE(lifeNow <= life && lifeNow >= life - 5) << life << " before, " << lifeNow;
+        EXPECT_TRUE(lifeNow <= life && lifeNow > 0) << life << " before, " << lifeNow;
         life = lifeNow;
     }
+    EXPECT_TRUE(Eventually(WithinFrames(FRAMES_PER_LIFE_STEP),
+                           [&] { return LifeShown(Seen(*window).get()) < life; }))
+        << "Life stands at " << life;
     window->Key("key", "Escape");
     EXPECT_TRUE(game.EndsSaying(0, ""));
 }

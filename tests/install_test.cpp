@@ -1,5 +1,5 @@
 // The installed game: started through its launcher from anywhere, and as a Debian package.
-#include "desktop.h"
+#include "xvfb_harness.h"
 
 #include <cstdio>
 #include <memory>

@@ -1,6 +1,6 @@
 // Long play: the real game under valgrind, random keys and pointer moves, for a while, counted
 // in Life steps (a second or so each): ZARN_SOAK_STEPS, 30 by default; `make soak` plays 600.
-#include "desktop.h"
+#include "xvfb_harness.h"
 
 #include <algorithm>
 #include <chrono>

@@ -31,20 +31,22 @@ libraries=$build/windows-libs
 ln -sfn "$cached" "$libraries"
 
 jobs=$(nproc 2>/dev/null || echo 2)
-# build FOLDER CMAKE_OPTIONS...: one CMake tree of the Windows build.
+# build SOURCE FOLDER CMAKE_OPTIONS...: one CMake tree of the Windows build.
 build() {
-    folder=$1
-    shift
-    cmake -S "$root/windows" -B "$folder" -DCMAKE_TOOLCHAIN_FILE="$root/windows/toolchain.cmake" \
+    source=$1
+    folder=$2
+    shift 2
+    cmake -S "$source" -B "$folder" -DCMAKE_TOOLCHAIN_FILE="$root/windows/toolchain.cmake" \
         -DZARN_LIBRARIES="$libraries" "$@" >/dev/null &&
         cmake --build "$folder" -j "$jobs"
 }
 # The game and its tests side by side: CMake's configure steps keep only one core busy.
-build "$build/windows-build" -DCMAKE_BUILD_TYPE=Release &
+build "$root/windows" "$build/windows-build" -DCMAKE_BUILD_TYPE=Release &
 game=$!
 status=0
 if [ -n "$forTests" ]; then
-    build "$build/windows-tests" -DZARN_WINDOWS_THREADS=posix -DZARN_WINDOWS_TESTS=ON || status=$?
+    build "$root/tests/windows" "$build/windows-tests" -DZARN_WINDOWS_THREADS=posix ||
+        status=$?
 fi
 wait "$game" || status=$?
 [ "$status" -eq 0 ] || exit "$status"

@@ -32,8 +32,8 @@ void DrawGame() {
     char livesHUD[64];
     snprintf(playerHUD, sizeof playerHUD, "Player Score: %d", PlayerScore);
     snprintf(livesHUD, sizeof livesHUD, "Life: %d", Lives);
-    DrawText(Backbuffer, playerHUD, 0, 1, GameFont, 225, 225, 225);
-    DrawText(Backbuffer, livesHUD, 0, 30, GameFont, 225, 225, 225);
+    DrawText(Backbuffer, playerHUD, 0, SCORE_LINE_Y, GameFont, 225, 225, 225);
+    DrawText(Backbuffer, livesHUD, 0, LIFE_LINE_Y, GameFont, 225, 225, 225);
     if (PadPointerLeads()) {
         DrawPointerMark();
     }
@@ -42,7 +42,7 @@ void DrawGame() {
         // The round's last frame: the end screen goes over the frame, with the final score.
         DrawImage(EndGameScreen, EndSceene, 0, 0);
         DrawnEndScreen = true;
-        DrawText(EndSceene, "Out of life", 0, 30, GameFont, 64, 64, 64);
-        DrawText(Backbuffer, playerHUD, 0, 1, GameFont, 64, 64, 64);
+        DrawText(EndSceene, "Out of life", 0, LIFE_LINE_Y, GameFont, 64, 64, 64);
+        DrawText(Backbuffer, playerHUD, 0, SCORE_LINE_Y, GameFont, 64, 64, 64);
     }
 }

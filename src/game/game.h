@@ -37,8 +37,11 @@ const int OFF_THE_GAME = -1;
 const int STICK_DEAD_ZONE = 8192;
 const int STICK_FULL_TILT = 32767;
 const int POINTER_TOP_SPEED = (SCREEN_WIDTH + FPS / 2 - 1) / (FPS / 2); // rounded up
-// The HUD's font size in points; its lines stand at (0, 1) and (0, 30).
+// The HUD: its font size in points, and where its two lines stand at the window's left edge; the
+// end screen's "Out of life" takes the Life line's place.
 const int HUD_FONT_SIZE = 30;
+const int SCORE_LINE_Y = 1;
+const int LIFE_LINE_Y = 30;
 // Every character the HUD can show: its lines, the end screen's, and any score or Life.
 constexpr char HUD_CHARACTERS[] = "Player Score: Life: Out of life 0123456789-";
 

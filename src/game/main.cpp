@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+// A format: the window's size is game.h's.
 static const char* const USAGE =
     "Usage: zarn [--scale N] [--fullscreen] | -h | --help | --version\n"
     "Zarn Game: steer the blue paddle with the Up and Down arrow keys, and score by putting\n"
@@ -20,7 +21,7 @@ static const char* const USAGE =
     "The game reads its pictures and font from graphics/ in the directory it is started in;\n"
     "the installed zarn starts it in its data directory.\n"
     "\n"
-    "  --scale N      show every game pixel as an N x N block: the window is N times 512 square\n"
+    "  --scale N      show every game pixel as an N x N block: the window is N times %d square\n"
     "                 (by default the desktop's own scale factor, where it sets one)\n"
     "  --fullscreen   start full screen, at the largest whole scale that fits\n"
     "  -h, --help     print this help and exit\n"
@@ -89,7 +90,7 @@ static int AnswerCommandLine(int argc, char* argv[]) {
     bool help = argc >= 2 && (!strcmp(argv[1], "--help") || !strcmp(argv[1], "-h"));
     bool version = argc >= 2 && !strcmp(argv[1], "--version");
     if (argc == 2 && help) {
-        fputs(USAGE, stdout);
+        printf(USAGE, SCREEN_WIDTH);
         return 0;
     }
     if (argc == 2 && version) {

@@ -22,6 +22,8 @@ let game, desktop, page;
 // ZARN_WEB_PART=round runs the round's test alone (CTest runs it beside the others), =rest the
 // others; unset, all run.
 const ROUND = "a Life step every 30 frames, each at a refresh; the end screen held; a new round";
+// The round's watch is bound at ten times a round and its end screen, a Life step a second.
+const ROUND_WATCH_MS = 10 * (facts.START_LIVES * 1000 + facts.END_SCREEN_HOLD);
 const part = process.env.ZARN_WEB_PART;
 const test = (name, fn) =>
   nodeTest(name, { skip: Boolean(part) && (name === ROUND ? "round" : "rest") !== part }, fn);
@@ -98,10 +100,13 @@ const showsBackground = async () => same(await pixelAt(100, 480), background);
 const gameShows = () => eventually(20000, showsBackground, "no game on the canvas");
 // A new game: the page loaded again, and the game on the canvas.
 const newGame = () => page.reload().then(gameShows);
+// The bound of a wait for what takes the game so many frames: ten times their time, as natively.
+const withinFrames = (frames) => 10 * frames * Math.floor(1000 / facts.FPS);
 // Waits until the game has drawn `frames` more frames.
 const framesPass = async (frames) => {
   const start = await framesDrawn(page);
-  await eventually(5000, async () => (await framesDrawn(page)) >= start + frames, "no frames");
+  const drawn = async () => (await framesDrawn(page)) >= start + frames;
+  await eventually(withinFrames(frames), drawn, "no frames");
 };
 
 // A check the engine cannot run says so, never passing in silence.
@@ -123,7 +128,7 @@ const onScreen = (x, y, whole = false) =>
   );
 
 before(async () => {
-  game = await openGame(engine, webDir);
+  game = await openGame(engine, webDir, { longestWait: ROUND_WATCH_MS });
   page = desktop = game.page;
 });
 
@@ -294,20 +299,23 @@ test("a hidden page's round waits, and goes on when the page shows again", async
   const changed = await eventually(2500, async () => (await lifeDigits(page)) !== life);
   assert.ok(!changed, "Life went on while the page was hidden");
   await show();
-  await eventually(3000, async () => (await lifeDigits(page)) !== life, "the round waits on");
+  const stepped = async () => (await lifeDigits(page)) !== life;
+  await eventually(withinFrames(facts.FPS), stepped, "the round waits on");
 });
 
 // Each frame drawn at a refresh, a refresh of its own: the game's steps never run faster than
 // the display, and a Life step is FPS of them. The round's last frame is the end screen, up for one
 // frame and its hold, and the new round's first Life step counts it; that the hold is
-// END_SCREEN_HOLD ms of play, the pacing's test proves. The watch is bound at ten times a round
-// and its end screen, and ends when the new round shows the Life it started at, which a busy
-// machine may already have left a step or more behind.
+// END_SCREEN_HOLD ms of play, the pacing's test proves. The watch (ROUND_WATCH_MS) ends when the
+// new round shows the Life it started at, which a busy machine may already have left a step or
+// more behind.
 test(ROUND, async () => {
   await newGame();
   await framesPass(1);
-  const ms = 10 * (facts.START_LIVES * 1000 + facts.END_SCREEN_HOLD); // a step a second
-  const changes = await changesAt(page, LIFE_DIGITS, { ms, until: await lifeDigits(page) });
+  const changes = await changesAt(page, LIFE_DIGITS, {
+    ms: ROUND_WATCH_MS,
+    until: await lifeDigits(page),
+  });
   // The frames between Life's changes, as the page counted them from the first change.
   const steps = changes.slice(1).map((c, i) => c.frame - changes[i].frame);
   const end = steps.lastIndexOf(1);

@@ -69,12 +69,13 @@ async function puppeteerPage(browser, url, errors, viewport) {
   };
 }
 
-async function openPuppeteer(engine, url, errors, refreshRate) {
+async function openPuppeteer(engine, url, errors, refreshRate, longestWait) {
   const profile = mkdtempSync(join(tmpdir(), `zarn-${engine}-`));
   const browser = await puppeteer.launch(
     engine === "firefox"
       ? {
           browser: "firefox",
+          protocolTimeout: longestWait,
           executablePath: "/usr/bin/firefox-esr",
           headless: true,
           userDataDir: profile,
@@ -82,6 +83,7 @@ async function openPuppeteer(engine, url, errors, refreshRate) {
         }
       : {
           executablePath: "/usr/bin/chromium",
+          protocolTimeout: longestWait,
           headless: true,
           userDataDir: profile,
           args: [
@@ -126,7 +128,7 @@ async function openPuppeteer(engine, url, errors, refreshRate) {
 }
 
 // WebKitGTK's MiniBrowser through WebKitWebDriver: selenium's classic WebDriver calls.
-async function openWebKit(url) {
+async function openWebKit(url, longestWait) {
   const port = await new Promise((resolve) => {
     // a free one on 127.0.0.1
     const probe = createServer().listen(0, "127.0.0.1", () => {
@@ -173,8 +175,7 @@ async function openWebKit(url) {
     endDriver(); // else it would keep the test running
     throw error;
   }
-  // A script that waits in the page (a whole round, for the end screen) may take two minutes.
-  await driver.manage().setTimeouts({ script: 120000 });
+  await driver.manage().setTimeouts({ script: longestWait });
   // The window, so that the page inside is as large as the others' viewport.
   await driver
     .manage()
@@ -334,15 +335,20 @@ export const framesOnScreen = async (page, refreshes) => {
 
 // The game's page in ENGINE: { page, phonePage?, cannot, errors(), bytesSent(), stopServer(),
 // close() }. With gzipText, the server gzips text types as many hosts do; with refreshRate, a
-// display that refreshes so many times a second (Firefox only).
-export async function openGame(engine, webDir, { gzipText = false, refreshRate } = {}) {
+// display that refreshes so many times a second (Firefox only). A script that waits in the page
+// may wait longestWait ms, the caller's longest bound, before the driver gives up on it.
+export async function openGame(
+  engine,
+  webDir,
+  { gzipText = false, refreshRate, longestWait = 120000 } = {},
+) {
   const server = await serve(webDir, 0, { gzipText });
   const url = `http://127.0.0.1:${server.address().port}/`;
   const errors = [];
   const game =
     engine === "webkit"
-      ? await openWebKit(url)
-      : await openPuppeteer(engine, url, errors, refreshRate);
+      ? await openWebKit(url, longestWait)
+      : await openPuppeteer(engine, url, errors, refreshRate, longestWait);
   game.engine = engine;
   game.cannot ??= {};
   game.errors = async () => [...errors, ...(game.pageErrors ? await game.pageErrors() : [])];

@@ -1,7 +1,7 @@
 #!/bin/sh
 # `make fuzz`: the damaged files kept in tests/damaged/ once through each fuzzer, then each fuzzer
 # for FUZZ_SECONDS (default 180) on each SDL 1.2 implementation the machine has.
-# tools/fuzz.sh FUZZ_BUILD_FOLDER, from the repository's root.
+# fuzz/fuzz.sh FUZZ_BUILD_FOLDER, from the repository's root.
 set -eu
 fuzz=$1
 . "$fuzz/facts.sh"

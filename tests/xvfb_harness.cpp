@@ -1,5 +1,5 @@
 // Test support for the end-to-end tests: a real X server, the real game in it, real input.
-#include "desktop.h"
+#include "xvfb_harness.h"
 #include "bmp_file.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 # fuzzers' corpora by overwriting a few random bytes, pictures as the enemy and the rest as the
 # font, on the SDL 1.2 the game is built against (LD_LIBRARY_PATH chooses another). Prints what
 # each did: refused (1), played until the time-out (124), or anything else, and any memory error.
-# Run from the repository's root: [JOBS=N] tools/valgrind-mutants.sh [COUNT]
+# Run from the repository's root: [JOBS=N] fuzz/valgrind-mutants.sh [COUNT]
 set -eu
 . build/facts.sh
 if [ "${1:-}" = --one ]; then # one file, in a copy of graphics/ of its own

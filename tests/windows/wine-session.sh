@@ -3,11 +3,11 @@
 # run counts), an X server, and one Wine server with its desktop and services kept running on
 # that X server until the run ends. Every game of the run then starts in a Wine that is already
 # up, and no game's status comes from a server that is shutting down as the game ends.
-# windows/wine-session.sh start FOLDER [WM_STATE]   the prefix in FOLDER/prefix, the display's
+# tests/windows/wine-session.sh start FOLDER [WM_STATE]   the prefix in FOLDER/prefix, the display's
 #     name in FOLDER/display; WM_STATE, a program kept running on that display (zarn_wm_state)
-# windows/wine-session.sh run FOLDER COMMAND...   COMMAND in that Wine, on that display
-# windows/wine-session.sh stop FOLDER
-# windows/wine-session.sh prefix FOLDER   the prefix alone, nothing left running
+# tests/windows/wine-session.sh run FOLDER COMMAND...   COMMAND in that Wine, on that display
+# tests/windows/wine-session.sh stop FOLDER
+# tests/windows/wine-session.sh prefix FOLDER   the prefix alone, nothing left running
 # Its windows stay managed, as they are by default: Wine then leaves the frame to a window
 # manager (the X server has none), and the X window is just the game's 512 x 512. An unmanaged
 # window would not wait for a window manager, but Wine draws its frame inside it, as tall as its

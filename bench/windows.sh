@@ -5,7 +5,7 @@
 # frames, so the time between two changes is 30 frames' time. Then, with nothing reading the
 # screen, the CPU time that the game's processes and the X server take in 5 s, over the frames
 # shown meanwhile, is the CPU of a shown frame at 1x.
-# windows/bench.sh BUILD_FOLDER
+# bench/windows.sh BUILD_FOLDER
 set -eu
 build=$(realpath "$1")
 . "$build/facts.sh"
@@ -19,15 +19,15 @@ fi
 # xwd and xwininfo read the screen: without them the wait for a picture would never end.
 for tool in xwd xwininfo xdotool; do
     command -v "$tool" >/dev/null ||
-        { echo "windows/bench.sh: $tool is missing; make bench installs it"; exit 1; }
+        { echo "bench/windows.sh: $tool is missing; make bench installs it"; exit 1; }
 done
 export WINEPREFIX="$build/wine-bench/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-[ -d "$WINEPREFIX" ] || "$root/windows/wine-session.sh" prefix "$build/wine-bench"
+[ -d "$WINEPREFIX" ] || "$root/tests/windows/wine-session.sh" prefix "$build/wine-bench"
 now() { date +%s%N; }
 # Gives up, saying what it waited for, once `seconds` from `since` (now's time) have passed.
 within() { # seconds, since, what
     [ $(($(now) - $2)) -le $(($1 * 1000000000)) ] ||
-        { echo "windows/bench.sh: no $3 within $1 s" >&2; exit 1; }
+        { echo "bench/windows.sh: no $3 within $1 s" >&2; exit 1; }
 }
 picture() { xwd -silent -id "$1" | md5sum; }
 # Whether the game has drawn: the window's bottom 100 rows are no longer black.

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Peak memory of the real game (/usr/bin/time -v) under Xvfb, on both SDL 1.2 implementations:
 # a normal start played for three seconds, and a start that refuses a damaged picture.
-# tools/measure-memory.sh [BUILD_FOLDER]
+# bench/measure-memory.sh [BUILD_FOLDER]
 set -eu
 build=$(realpath "${1:-build}")
 cd "$(dirname "$0")/.."

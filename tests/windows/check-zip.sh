@@ -2,7 +2,7 @@
 # The Windows zip holds exactly the game's folder; its program is a GUI program with the
 # game's icon and version; and every DLL that the program and the DLLs in it import is either in
 # the zip or one that every Windows has.
-# windows/check-zip.sh ZIP VERSION GRAPHICS_FILE...
+# tests/windows/check-zip.sh ZIP VERSION GRAPHICS_FILE...
 set -eu
 here=$(cd "$(dirname "$0")" && pwd -P)
 zip=$1
