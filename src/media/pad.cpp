@@ -3,6 +3,7 @@
 
 #include "game/game.h"
 
+#include <array>
 #include <cstdlib>
 #include <iterator>
 
@@ -87,14 +88,21 @@ const PadLayout& PadLayoutFor(PadFamily family, int axes, int buttons) {
 // SDL 1.2 numbers pads from 0; a player has no more than this many.
 const int MAX_PADS = 8;
 
-// The axes the game reads of a pad.
+// The axes and buttons the game reads of a pad, and their numbers in its layout.
 enum PadAxis { PADDLE_AXIS, POINTER_AXIS_X, POINTER_AXIS_Y, PAD_AXES };
+enum PadButton { UP_BUTTON, DOWN_BUTTON, BACK_BUTTON, START_BUTTON, PAD_BUTTONS };
+static std::array<int, PAD_AXES> AxisNumbers(const PadLayout& layout) {
+    return {layout.paddleAxis, layout.pointerAxisX, layout.pointerAxisY};
+}
+static std::array<int, PAD_BUTTONS> ButtonNumbers(const PadLayout& layout) {
+    return {layout.upButton, layout.downButton, layout.backButton, layout.startButton};
+}
 
 struct PadState {
     SDL_Joystick* handle; // where the game opened it
     const PadLayout* layout;
     Uint8 hat;
-    bool upButton, downButton, backButton, startButton;
+    bool held[PAD_BUTTONS];
     int tilt[PAD_AXES];
     // An axis counts once the game has seen it at rest, within the dead zone: a trigger resting
     // at one end of its axis never does, and a stick pushed when the game starts counts once let
@@ -132,23 +140,19 @@ static void OpenPad(int index) {
     }
     int axes = SDL_JoystickNumAxes(pad.handle);
     int buttons = SDL_JoystickNumButtons(pad.handle);
-    const PadLayout& layout = PadLayoutFor(Family, axes, buttons);
-    pad.layout = &layout;
-    auto button = [&](int number) {
-        return number >= 0 && number < buttons && SDL_JoystickGetButton(pad.handle, number);
-    };
-    pad.upButton = button(layout.upButton);
-    pad.downButton = button(layout.downButton);
-    pad.backButton = button(layout.backButton);
-    pad.startButton = button(layout.startButton);
-    pad.hat = SDL_JoystickNumHats(pad.handle) > 0 ? SDL_JoystickGetHat(pad.handle, 0) : 0;
-    if (Family == LINUX_GAMEPAD || Family == WINDOWS_JOYSTICK) {
-        return;
+    pad.layout = &PadLayoutFor(Family, axes, buttons);
+    std::array<int, PAD_BUTTONS> buttonNumbers = ButtonNumbers(*pad.layout);
+    for (int button = 0; button < PAD_BUTTONS; ++button) {
+        int number = buttonNumbers[button];
+        pad.held[button] =
+            number >= 0 && number < buttons && SDL_JoystickGetButton(pad.handle, number);
     }
-    const int numbers[PAD_AXES] = {layout.paddleAxis, layout.pointerAxisX, layout.pointerAxisY};
-    for (int axis = 0; axis < PAD_AXES; ++axis) {
-        if (numbers[axis] < axes) {
-            NoteTilt(pad, PadAxis(axis), SDL_JoystickGetAxis(pad.handle, numbers[axis]));
+    pad.hat = SDL_JoystickNumHats(pad.handle) > 0 ? SDL_JoystickGetHat(pad.handle, 0) : 0;
+    bool classicSdl = Family == LINUX_GAMEPAD || Family == WINDOWS_JOYSTICK;
+    std::array<int, PAD_AXES> axisNumbers = AxisNumbers(*pad.layout);
+    for (int axis = 0; axis < PAD_AXES && !classicSdl; ++axis) {
+        if (axisNumbers[axis] < axes) {
+            NoteTilt(pad, PadAxis(axis), SDL_JoystickGetAxis(pad.handle, axisNumbers[axis]));
         }
     }
 }
@@ -183,14 +187,11 @@ void NotePadEvent(const SDL_Event& event) {
         break;
     case SDL_JOYAXISMOTION:
         if ((pad = PadOf(event.jaxis.which))) {
-            const PadLayout& layout = *pad->layout;
-            int axis = event.jaxis.axis;
-            if (axis == layout.paddleAxis) {
-                NoteTilt(*pad, PADDLE_AXIS, event.jaxis.value);
-            } else if (axis == layout.pointerAxisX) {
-                NoteTilt(*pad, POINTER_AXIS_X, event.jaxis.value);
-            } else if (axis == layout.pointerAxisY) {
-                NoteTilt(*pad, POINTER_AXIS_Y, event.jaxis.value);
+            std::array<int, PAD_AXES> numbers = AxisNumbers(*pad->layout);
+            for (int axis = 0; axis < PAD_AXES; ++axis) {
+                if (event.jaxis.axis == numbers[axis]) {
+                    NoteTilt(*pad, PadAxis(axis), event.jaxis.value);
+                }
             }
         }
         break;
@@ -202,15 +203,10 @@ void NotePadEvent(const SDL_Event& event) {
     case SDL_JOYBUTTONDOWN:
     case SDL_JOYBUTTONUP:
         if ((pad = PadOf(event.jbutton.which))) {
-            const PadLayout& layout = *pad->layout;
-            bool pressed = event.type == SDL_JOYBUTTONDOWN;
-            int button = event.jbutton.button;
-            bool* held[] = {&pad->upButton, &pad->downButton, &pad->backButton, &pad->startButton};
-            const int numbers[] = {layout.upButton, layout.downButton, layout.backButton,
-                                   layout.startButton};
-            for (int i = 0; i < 4; ++i) {
-                if (button == numbers[i]) {
-                    *held[i] = pressed;
+            std::array<int, PAD_BUTTONS> numbers = ButtonNumbers(*pad->layout);
+            for (int button = 0; button < PAD_BUTTONS; ++button) {
+                if (event.jbutton.button == numbers[button]) {
+                    pad->held[button] = event.type == SDL_JOYBUTTONDOWN;
                 }
             }
         }
@@ -228,7 +224,7 @@ bool PadHolds(Uint8 direction) {
         return false;
     }
     for (const PadState& pad : Pads) {
-        bool button = direction == SDL_HAT_UP ? pad.upButton : pad.downButton;
+        bool button = pad.held[direction == SDL_HAT_UP ? UP_BUTTON : DOWN_BUTTON];
         int tilt = direction == SDL_HAT_UP ? -Tilt(pad, PADDLE_AXIS) : Tilt(pad, PADDLE_AXIS);
         if ((pad.hat & direction) || button || tilt >= STICK_DEAD_ZONE) {
             return true;
@@ -255,7 +251,7 @@ void PadPointerTilt(int* x, int* y) {
 // For a player with only a pad: a TV, a cabinet, a Steam Deck.
 bool PadAsksToQuit() {
     for (const PadState& pad : Pads) {
-        if (WindowHasFocus && pad.backButton && pad.startButton) {
+        if (WindowHasFocus && pad.held[BACK_BUTTON] && pad.held[START_BUTTON]) {
             return true;
         }
     }
