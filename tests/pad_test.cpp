@@ -8,40 +8,31 @@
 // and buttons, its axes at AxisAtOpen when the game opens it, its hat centred, no button held.
 static std::vector<const PadLayout*> Plugged;
 static Sint16 AxisAtOpen = 0;
+static SDL_Joystick* Handle(int index) {
+    return reinterpret_cast<SDL_Joystick*>(size_t(index) + 1);
+}
 static const PadLayout& Kind(SDL_Joystick* pad) {
     return *Plugged.at(reinterpret_cast<size_t>(pad) - 1);
 }
+// A row for any pad is played by a pad that no row before it matches: 7 axes, 20 buttons.
+static int Reported(int count, int any) {
+    return count == ANY_COUNT ? any : count;
+}
+// One call a line, as a table:
+// clang-format off
 extern "C" {
-int __wrap_SDL_NumJoysticks() {
-    return int(Plugged.size());
-}
-const char* __wrap_SDL_JoystickName(int index) {
-    return Plugged.at(index)->name;
-}
-SDL_Joystick* __wrap_SDL_JoystickOpen(int index) {
-    return reinterpret_cast<SDL_Joystick*>(size_t(index) + 1);
-}
-// A row for any pad is played by a pad that no row before it matches.
-int __wrap_SDL_JoystickNumAxes(SDL_Joystick* pad) {
-    return Kind(pad).axes == ANY_COUNT ? 7 : Kind(pad).axes;
-}
-int __wrap_SDL_JoystickNumButtons(SDL_Joystick* pad) {
-    return Kind(pad).buttons == ANY_COUNT ? 20 : Kind(pad).buttons;
-}
-int __wrap_SDL_JoystickNumHats(SDL_Joystick*) {
-    return 1;
-}
-Sint16 __wrap_SDL_JoystickGetAxis(SDL_Joystick*, int) {
-    return AxisAtOpen;
-}
-Uint8 __wrap_SDL_JoystickGetButton(SDL_Joystick*, int) {
-    return 0;
-}
-Uint8 __wrap_SDL_JoystickGetHat(SDL_Joystick*, int) {
-    return SDL_HAT_CENTERED;
-}
+int __wrap_SDL_NumJoysticks() { return int(Plugged.size()); }
+const char* __wrap_SDL_JoystickName(int i) { return Plugged.at(i)->name; }
+SDL_Joystick* __wrap_SDL_JoystickOpen(int i) { return Handle(i); }
+int __wrap_SDL_JoystickNumAxes(SDL_Joystick* pad) { return Reported(Kind(pad).axes, 7); }
+int __wrap_SDL_JoystickNumButtons(SDL_Joystick* pad) { return Reported(Kind(pad).buttons, 20); }
+int __wrap_SDL_JoystickNumHats(SDL_Joystick*) { return 1; }
+Sint16 __wrap_SDL_JoystickGetAxis(SDL_Joystick*, int) { return AxisAtOpen; }
+Uint8 __wrap_SDL_JoystickGetButton(SDL_Joystick*, int) { return 0; }
+Uint8 __wrap_SDL_JoystickGetHat(SDL_Joystick*, int) { return SDL_HAT_CENTERED; }
 void __wrap_SDL_JoystickClose(SDL_Joystick*) {}
 }
+// clang-format on
 
 // Every kind of pad the SDL here reports, as the game's table knows them.
 static std::vector<const PadLayout*> KindsHere() {

@@ -74,15 +74,13 @@ const PadLayout PAD_LAYOUTS[] = {
 extern const int PAD_LAYOUT_COUNT = std::size(PAD_LAYOUTS);
 
 const PadLayout& PadLayoutFor(PadFamily family, int axes, int buttons) {
-    int row = 0;
-    for (; row < PAD_LAYOUT_COUNT - 1; ++row) {
-        const PadLayout& layout = PAD_LAYOUTS[row];
+    for (const PadLayout& layout : PAD_LAYOUTS) {
         if (layout.family == family && (layout.axes == ANY_COUNT || layout.axes == axes) &&
             (layout.buttons == ANY_COUNT || layout.buttons == buttons)) {
-            break;
+            return layout;
         }
     }
-    return PAD_LAYOUTS[row];
+    return PAD_LAYOUTS[PAD_LAYOUT_COUNT - 1]; // not reached: a family's last row takes any pad
 }
 
 // SDL 1.2 numbers pads from 0; a player has no more than this many.
